@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// A small seeded generator that gives the same numbers with every standard library.
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint64_t seed);
+
+    std::uint64_t Bits();
+    /// Within [0, 1).
+    float Value();
+    double PreciseValue();
+    float Range(float min, float max);
+    /// `max` is left out; `min` when the range is empty.
+    int Range(int min, int max);
+    Vec2 InsideUnitCircle();
+    Vec3 InsideUnitSphere();
+    Vec3 OnUnitSphere();
+
+    template <class Items>
+    void Shuffle(Items& items) {
+        for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) {
+            std::swap(items[i], items[Range(0, i + 1)]);
+        }
+    }
+
+    /// A generator of its own, seeded from this one: the run's seed decides it too.
+    RandomGenerator Fork() { return RandomGenerator(Bits()); }
+
+private:
+    std::uint64_t state;
+};
+
+/// The generator of the game's rules.
+RandomGenerator& Random();
+/// The generator for what is only seen, so that adding a spark never changes a battle.
+RandomGenerator& CosmeticRandom();
+/// Seeds both.
+void SeedRandom(std::uint64_t seed);
+
+}  // namespace engine

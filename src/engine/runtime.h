@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+    /// Without one, every run is different.
+    std::optional<std::uint64_t> seed;
+    LogOptions log;
+};
+
+/// The engine, running. While it lives there is a world, and `Step` advances it; at its end every
+/// object is destroyed and the stores are flushed. There is one at a time, on the main thread.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Runs one frame, all but the drawing, that covers `realSeconds`.
+    void Step(float realSeconds);
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Gives a scene object a rectangle inside its parent's. The anchors are fractions of the parent's
+/// rectangle; the size is the distance between them plus `SizeDelta`; the pivot is the point of the
+/// rectangle, as a fraction, where the object stands. At first it is 100 x 100 and centred.
+///
+/// Everything here, and the object's position, is right whenever it is read. Setting the object's
+/// position moves the anchored position with it.
+class RectTransform final : public Component {
+public:
+    Vec2 AnchorMin() const { return anchorMin; }
+    Vec2 AnchorMax() const { return anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchor(Vec2 both) { SetAnchors(both, both); }
+    Vec2 Pivot() const { return pivot; }
+    void SetPivot(Vec2 fraction);
+
+    /// The pivot's offset from the anchors.
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 SizeDelta() const;
+    void SetSizeDelta(Vec2 delta);
+    Vec2 Size() const;
+    /// Sets `SizeDelta` to whatever gives that size with the present anchors.
+    void SetSize(Vec2 size);
+
+    /// Around the pivot, in the object's own space.
+    Rect LocalRect() const;
+    /// The smallest upright rectangle of the screen that holds it.
+    Rect WorldRect() const;
+    /// Takes rotation and scale into account.
+    bool Contains(Vec2 screenPoint) const;
+
+private:
+    friend class SceneObject;
+    friend class detail::World;
+
+    /// The object's parent, siblings or activity changed.
+    void OnPlaceChanged();
+    /// Other code set the object's position.
+    void OnMoved();
+    /// Runs the layouts that are due.
+    static void Settle();
+
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 anchoredPosition{0};
+    Vec2 sizeDelta{100};
+};
+
+}  // namespace engine
