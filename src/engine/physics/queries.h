@@ -1,0 +1,40 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+
+/// Questions about the running colliders, triggers included, where they are at this moment.
+/// Results come nearest first; of two that are equally near, the one enabled first. A cast that
+/// starts inside a collider hits it at distance 0. A direction may have any length.
+namespace engine {
+
+inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    /// On the collider.
+    Vec3 point{0};
+    Vec3 normal{0};
+    /// How far the ray or the sphere's centre had come.
+    float distance = 0;
+};
+
+std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Unlimited,
+                                  LayerMask layers = AllLayers);
+/// One hit for each collider.
+std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = Unlimited,
+                                   LayerMask layers = AllLayers);
+
+std::optional<RaycastHit> SphereCast(Ray ray, float radius, float maxDistance = Unlimited,
+                                     LayerMask layers = AllLayers);
+std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance = Unlimited,
+                                      LayerMask layers = AllLayers);
+
+/// Every collider whose volume meets the sphere, by the distance of their centres.
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
+
+}  // namespace engine
