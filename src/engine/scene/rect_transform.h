@@ -12,8 +12,8 @@ namespace engine {
 /// position moves the anchored position with it.
 class RectTransform final : public Component {
 public:
-    Vec2 AnchorMin() const { return anchorMin; }
-    Vec2 AnchorMax() const { return anchorMax; }
+    Vec2 AnchorMin() const;
+    Vec2 AnchorMax() const;
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 both) { SetAnchors(both, both); }
     Vec2 Pivot() const { return pivot; }
@@ -46,11 +46,23 @@ private:
     /// Runs the layouts that are due.
     static void Settle();
 
+    /// Empty when the parent has no rectangle.
+    Rect ParentRect() const;
+    Rect OwnRect() const { return {-pivot * size, size}; }
+    /// Where the pivot stands in the parent's space at an anchored position of zero.
+    Vec2 AnchorPoint() const;
+    /// Works out the size and the position anew, and the children's if the size changed.
+    void Refresh();
+    void RefreshChildren();
+
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0};
     Vec2 sizeDelta{100};
+    Vec2 size{100};
+    /// The parent as of the last `OnPlaceChanged`, whose layout must hear when this one leaves.
+    Ref<SceneObject> knownParent;
 };
 
 }  // namespace engine

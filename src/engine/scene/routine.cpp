@@ -1,0 +1,208 @@
+#include "engine/scene/routine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "engine/core/guard.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+namespace detail {
+
+/// One started routine with the routines that it is awaiting, innermost last. They are all resumed
+/// from one loop, so the call stack does not grow with their number.
+class RoutineRun {
+public:
+    explicit RoutineRun(Component& owner) : owner(&owner), ownerId(owner.Id()) {
+        ++RoutineScheduler::CountOf(owner);
+    }
+
+    bool IsRunning() const { return !stopped; }
+    bool BelongsTo(const Component& component) const { return ownerId == component.Id(); }
+
+    void Enter(Routine routine) {
+        if (!routine.frame) return;
+        routine.frame.promise().run = this;
+        stack.push_back(std::move(routine));
+    }
+
+    void WaitUntil(std::function<bool()> condition) { waitIsOver = std::move(condition); }
+
+    /// Always at least a frame.
+    void WaitFor(double (*clock)(), float seconds) {
+        // Fifty frames of 0.02f fall just short of a second, and must not cost another frame.
+        constexpr double Tolerance = 1e-5;
+        const double end = clock() + seconds - Tolerance;
+        WaitUntil([clock, end] { return !(clock() < end); });
+        SkipThisFrame();
+    }
+
+    void KeepException() { thrown = std::current_exception(); }
+    void RethrowKept() {
+        if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
+    }
+
+    /// Runs it until it has to wait.
+    void Advance() {
+        if (stopped || executing || pausedInFrame == Time::Frame()) return;
+        if (!Resolve(ownerId)) return Stop();
+        executing = true;
+        const bool sound = Guarded(owner, "a routine", [this] { Execute(); });
+        executing = false;
+        SkipThisFrame();
+        if (!sound || stopped || stack.empty()) Stop();
+    }
+
+    void Stop() {
+        if (!std::exchange(stopped, true) && Resolve(ownerId)) --RoutineScheduler::CountOf(*owner);
+        if (!executing) Unwind();
+    }
+
+private:
+    void SkipThisFrame() { pausedInFrame = Time::Frame(); }
+
+    void Execute() {
+        while (!stack.empty() && MayGoOn()) {
+            waitIsOver = nullptr;
+            const auto frame = stack.back().frame;
+            frame.resume();
+            if (frame.done()) stack.pop_back();
+        }
+        RethrowKept();
+    }
+
+    bool MayGoOn() const {
+        if (stopped || pausedInFrame == Time::Frame()) return false;
+        // The condition is the game's code, and may stop the routine too.
+        return (!waitIsOver || waitIsOver()) && !stopped;
+    }
+
+    /// The destructors of the routines' variables may come back here, so they find nothing left.
+    void Unwind() {
+        std::vector<Routine> frames = std::move(stack);
+        waitIsOver = nullptr;
+        while (!frames.empty()) frames.pop_back();
+    }
+
+    Component* owner;
+    Handle ownerId;
+    std::vector<Routine> stack;
+    std::function<bool()> waitIsOver;
+    std::exception_ptr thrown;
+    std::int64_t pausedInFrame = -1;
+    bool executing = false;
+    bool stopped = false;
+};
+
+}  // namespace detail
+
+namespace {
+
+/// Oldest first. It may grow under any call into a routine, so it is walked by index; only
+/// `Update` shortens it.
+std::vector<std::shared_ptr<detail::RoutineRun>> runs;
+
+}  // namespace
+
+RoutineHandle::RoutineHandle(const RoutineHandle& other) {
+    if (!detail::copyingEntities) run = other.run;
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto target = run.lock();
+    return target && target->IsRunning();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto target = run.lock()) target->Stop();
+}
+
+Routine::~Routine() {
+    if (frame) frame.destroy();
+}
+
+using Promise = Routine::promise_type;
+
+void Promise::Pause::await_resume() const {
+    run->RethrowKept();
+}
+
+Routine Promise::get_return_object() {
+    return Routine(std::coroutine_handle<Promise>::from_promise(*this));
+}
+
+void Promise::unhandled_exception() {
+    run->KeepException();
+}
+
+Promise::Pause Promise::await_transform(const NextFrame&) {
+    return await_transform(RealSeconds(0));
+}
+
+Promise::Pause Promise::await_transform(const Seconds& wait) {
+    run->WaitFor(Time::Now, wait.length);
+    return Pause(*run);
+}
+
+Promise::Pause Promise::await_transform(const RealSeconds& wait) {
+    run->WaitFor(Time::RealNow, wait.length);
+    return Pause(*run);
+}
+
+Promise::Pause Promise::await_transform(const Until& wait) {
+    run->WaitUntil(wait.condition);
+    return Pause(*run);
+}
+
+Promise::Pause Promise::await_transform(const RoutineHandle& other) {
+    run->WaitUntil([other] { return !other.IsRunning(); });
+    return Pause(*run);
+}
+
+Promise::Pause Promise::await_transform(Routine&& inner) {
+    run->Enter(std::move(inner));
+    return Pause(*run);
+}
+
+void RoutineScheduler::Update() {
+    for (std::size_t i = 0, count = runs.size(); i < count; ++i) runs[i]->Advance();
+    std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
+}
+
+int RoutineScheduler::Count() {
+    return static_cast<int>(std::ranges::count_if(runs, &detail::RoutineRun::IsRunning));
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    const auto run = std::make_shared<detail::RoutineRun>(owner);
+    runs.push_back(run);
+    run->Enter(std::move(routine));
+    run->Advance();
+    RoutineHandle handle;
+    handle.run = run;
+    return handle;
+}
+
+void RoutineScheduler::StopAllOf(const Component& owner) {
+    for (std::size_t i = 0, count = runs.size(); i < count && owner.routineCount > 0; ++i) {
+        if (runs[i]->BelongsTo(owner)) runs[i]->Stop();
+    }
+}
+
+int& RoutineScheduler::CountOf(Component& owner) {
+    return owner.routineCount;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!Exists() || !object->IsActive()) return {};
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAllOf(*this);
+}
+
+}  // namespace engine
