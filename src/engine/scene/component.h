@@ -61,6 +61,7 @@ protected:
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
+    friend class SceneObject;
     friend class detail::World;
     friend class TriggerDispatch;
     friend class RoutineScheduler;

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/active_list.h"
+#include "engine/scene/child_list.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ public:
     SceneObject& AddChild(std::string childName, Vec3 at = {});
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws when there is no such child.
-    SceneObject& Child(int index) const { return *children.at(index); }
+    SceneObject& Child(int index) const;
     /// A copy of the list, so the loop over it may change the tree.
     std::vector<Ref<SceneObject>> Children() const { return {children.begin(), children.end()}; }
     /// A child by name, or a deeper one by a path such as "Head/Barrel". Inactive ones count.
@@ -181,6 +182,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     bool Admits(Search search) const { return activeSelf || search == Search::All; }
+    const SceneObject& Root() const { return parent ? parent->Root() : *this; }
     void InvalidateWorldMatrix();
 
     template <class T>
@@ -196,7 +198,7 @@ private:
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
+    ChildList children;
     std::vector<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;
 

@@ -60,6 +60,11 @@ public:
     /// Advances the background load and makes the change that is due.
     static void EndFrame();
     static void Reset();
+
+private:
+    /// True when the requested scene may be activated.
+    static bool Prepare();
+    static void Change();
 };
 
 }  // namespace engine

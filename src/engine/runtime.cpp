@@ -1,0 +1,46 @@
+#include "engine/runtime.h"
+
+#include <random>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world_internal.h"
+
+namespace engine {
+
+using detail::World;
+
+Runtime::Runtime(RuntimeOptions options) {
+    OpenLog(std::move(options.log));
+    SeedRandom(options.seed ? *options.seed : std::random_device{}());
+    Time::loop::Reset();
+}
+
+Runtime::~Runtime() {
+    SceneLoader::BeginFrame();  // A destruction step must not load a scene.
+    World::Reset();
+    SceneLoader::Reset();
+    detail::ForgetTemplates();
+    CloseLog();
+}
+
+void Runtime::Step(float realSeconds) {
+    Time::loop::BeginFrame(realSeconds);
+    SceneLoader::BeginFrame();
+
+    while (Time::loop::NextFixedStep()) {
+        World::RunFixedUpdates();
+    }
+    World::RunStarts();
+    World::RunUpdates();
+    RoutineScheduler::Update();
+
+    World::DestroyWhatIsDue();
+    SceneLoader::EndFrame();
+    World::FreeDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/world_internal.h"
+
+namespace engine::detail {
+namespace {
+
+struct Sentence {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    double due = 0;
+};
+
+std::vector<Sentence> sentences;
+/// Destroyed, but in memory to the end of the frame.
+std::vector<std::unique_ptr<Entity>> graveyard;
+
+/// Destruction steps that keep making more to destroy are cut off after this many rounds.
+constexpr int MaxRounds = 16;
+
+std::vector<Ref<Component>> ComponentsOf(const std::vector<SceneObject*>& objects) {
+    std::vector<Ref<Component>> components;
+    for (const SceneObject* object : objects) {
+        for (const auto& component : object->Components()) components.push_back(*component);
+    }
+    return components;
+}
+
+}  // namespace
+
+void World::DestroyLater(SceneObject& object, float delay) {
+    sentences.push_back({.object = object, .due = Time::Now() + (delay > 0 ? delay : 0)});
+}
+
+void World::DestroyLater(Component& component) {
+    sentences.push_back({.component = component});
+}
+
+void World::DestroyWhatIsDue() {
+    const auto waits = [](const Sentence& s) { return s.due > Time::Now() && s.object; };
+    for (int round = 0; round < MaxRounds && !std::ranges::all_of(sentences, waits); ++round) {
+        for (const Sentence& sentence : std::exchange(sentences, {})) {
+            if (waits(sentence)) {
+                sentences.push_back(sentence);
+            } else if (sentence.object) {
+                DestroyNow({sentence.object});
+            } else if (sentence.component) {
+                DestroyNow(*sentence.component);
+            }
+        }
+    }
+}
+
+void World::DestroyNow(const std::vector<Ref<SceneObject>>& targets) {
+    // What is dying already is finished by the call that began it.
+    std::vector<Ref<SceneObject>> objects = targets;
+    std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object || object->dying; });
+    // The steps may put new children under what is dying; those go in the next round.
+    while (true) {
+        std::vector<SceneObject*> condemned;
+        for (const Ref<SceneObject>& object : objects) {
+            if (object) Condemn(*object, condemned);
+        }
+        if (condemned.empty()) break;
+        const std::vector<Ref<Component>> components = ComponentsOf(condemned);
+        for (const Ref<Component>& component : components) {
+            if (component) Synchronise(*component);
+        }
+        for (const Ref<Component>& component : components) {
+            if (component) RunDestroyStep(*component);
+        }
+    }
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object) continue;
+        Unlink(*object);
+        Bury(*object);
+    }
+}
+
+void World::Condemn(SceneObject& object, std::vector<SceneObject*>& condemned) {
+    if (!std::exchange(object.dying, true)) condemned.push_back(&object);
+    object.activeInScene = false;
+    for (SceneObject* child : object.children) Condemn(*child, condemned);
+}
+
+void World::RunDestroyStep(Component& component) {
+    if (std::exchange(component.dying, true)) return;
+    Synchronise(component);
+    if (component.created) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void World::Bury(SceneObject& object) {
+    // Left over only when a destruction step destroyed a parent of its own object.
+    for (const Ref<Component>& component : ComponentsOf({&object})) {
+        if (component) RunDestroyStep(*component);
+    }
+    for (SceneObject* child : object.children) Bury(*child);
+    for (const auto& component : object.components) component->Retire();
+    object.Retire();
+    graveyard.emplace_back(&object);
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.dying) return;
+    RunDestroyStep(component);
+    SceneObject& object = *component.object;
+    if (object.rect == &component) object.rect = nullptr;
+    const auto owner = std::ranges::find(object.components, &component,
+                                         [](const auto& each) { return each.get(); });
+    component.Retire();
+    graveyard.push_back(std::move(*owner));
+    object.components.erase(owner);
+}
+
+void World::DestroyRoots(const std::function<bool(Home)>& wanted) {
+    for (int round = 0; round < MaxRounds; ++round) {
+        const std::vector<Ref<SceneObject>> doomed = Roots(wanted);
+        if (doomed.empty()) return;
+        DestroyNow(doomed);
+    }
+    ReportFailure("Objects keep being made while the scene is destroyed");
+}
+
+void World::DestroyScene() {
+    DestroyRoots([](Home home) { return home == Home::Scene; });
+}
+
+void World::FreeDestroyed() {
+    std::exchange(graveyard, {}).clear();
+}
+
+void World::Reset() {
+    // The services that are kept outlive the scene here too.
+    DestroyScene();
+    DestroyRoots([](Home) { return true; });
+    sentences.clear();
+    FreeDestroyed();
+}
+
+}  // namespace engine::detail
