@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/agent.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -37,6 +38,7 @@ void Runtime::Step(float realSeconds) {
     World::RunStarts();
     World::RunUpdates();
     RoutineScheduler::Update();
+    UpdateAgents();
 
     World::DestroyWhatIsDue();
     SceneLoader::EndFrame();
