@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/agent.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options) {
 Runtime::~Runtime() {
     SceneLoader::BeginFrame();  // A destruction step must not load a scene.
     World::Reset();
+    Physics::Reset();
     SceneLoader::Reset();
     detail::ForgetTemplates();
     CloseLog();
@@ -33,11 +35,15 @@ void Runtime::Step(float realSeconds) {
     SceneLoader::BeginFrame();
 
     while (Time::loop::NextFixedStep()) {
+        Physics::MarkTriggerStarts();
         World::RunFixedUpdates();
+        Physics::FixedStep();
     }
     World::RunStarts();
+    Physics::MarkTriggerStarts();
     World::RunUpdates();
     RoutineScheduler::Update();
+    Physics::MarkTriggerStarts();
     UpdateAgents();
 
     World::DestroyWhatIsDue();

@@ -16,7 +16,12 @@ constexpr LayerMask MaskOf(int layer) {
 }
 
 /// Says whether triggers notice contacts between the two layers. In a new runtime all layers meet.
-/// Queries go by their own masks.
+/// Queries go by their own masks. Throws for a number that is no layer.
 void SetLayersMeet(int first, int second, bool meet);
+LayerMask LayersMeeting(int layer);
+
+namespace detail {
+void LetAllLayersMeet();
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Component;
+class MoveWatcher;
 class RectTransform;
 class SceneObject;
 
@@ -172,6 +173,10 @@ public:
     /// Does nothing when it stands on `point`.
     void LookAt(Vec3 point, Vec3 up = engine::Up);
 
+    /// A watcher watches one object, and must be removed before either ends.
+    void AddWatcher(MoveWatcher& watcher);
+    void RemoveWatcher(MoveWatcher& watcher);
+
 private:
     friend class detail::World;
     friend class RectTransform;
@@ -201,6 +206,7 @@ private:
     ChildList children;
     std::vector<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;
+    MoveWatcher* firstWatcher = nullptr;
 
     Vec3 localPosition{0};
     Quat localRotation = NoRotation;

@@ -1,3 +1,4 @@
+#include "engine/scene/move_watcher.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 
@@ -71,10 +72,22 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
     if (direction != Vec3{0}) SetRotation(LookRotation(direction, up));
 }
 
+void SceneObject::AddWatcher(MoveWatcher& watcher) {
+    watcher.next = firstWatcher;
+    firstWatcher = &watcher;
+}
+
+void SceneObject::RemoveWatcher(MoveWatcher& watcher) {
+    MoveWatcher** link = &firstWatcher;
+    while (*link && *link != &watcher) link = &(*link)->next;
+    if (*link) *link = watcher.next;
+}
+
 void SceneObject::InvalidateWorldMatrix() {
     // Under a stale matrix every matrix is stale already.
     if (worldMatrixStale) return;
     worldMatrixStale = true;
+    for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) watcher->OnMoved();
     for (SceneObject* child : children) child->InvalidateWorldMatrix();
 }
 

@@ -1,0 +1,53 @@
+#include "engine/physics/body.h"
+
+namespace engine {
+namespace {
+
+constexpr float GroundFriction = 0.6f;
+
+ActiveList<Body> bodies;
+
+}  // namespace
+
+void Body::SetVelocity(Vec3 unitsPerSecond) {
+    velocity = unitsPerSecond;
+    skid = Vec3{0};
+}
+
+void Body::AddExplosionImpulse(float impulse, Vec3 origin, float radius) {
+    const Vec3 away = Position() - origin;
+    if (isKinematic || mass <= 0 || !(Length(away) < radius)) return;
+    const Vec3 direction = Normalized(away) == Vec3{0} ? Up : Normalized(away);
+    const Vec3 kick = direction * (impulse / mass * (1 - Length(away) / radius));
+    velocity.y += kick.y;
+    skid += OnGround(kick);
+}
+
+void Body::OnEnable() {
+    bodies.Add(*this, place);
+}
+
+void Body::OnDisable() {
+    bodies.Remove(place);
+    SetVelocity(Vec3{0});
+}
+
+void Body::AdvanceAll(float seconds) {
+    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); });
+}
+
+void Body::Advance(float seconds) {
+    if (isKinematic || (!useGravity && Velocity() == Vec3{0})) return;
+    if (useGravity) velocity.y -= Gravity * seconds;
+
+    const Vec3 from = Position();
+    Vec3 to = from + Velocity() * seconds;
+    if (useGravity && to.y <= 0) {
+        to.y = 0;
+        velocity.y = 0;
+    }
+    if (to.y <= 0) skid = MoveTowards(skid, Vec3{0}, GroundFriction * Gravity * seconds);
+    if (to != from) Object().SetPosition(to);
+}
+
+}  // namespace engine

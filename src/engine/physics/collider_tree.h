@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+/// What is known of a collider from its enabling to its disabling.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    /// Counts the enablings, so a pooled object gets a new one with each life. Never 0.
+    std::uint64_t serial = 0;
+    Shape shape;
+    /// Its centre in the last fixed step.
+    Vec3 wayStart{0};
+};
+
+/// The running colliders, in a tree of boxes that finds the few that are near a place. It hears of
+/// their moves and catches up before each search. Visitors must not enable, disable or move any.
+class ColliderTree {
+public:
+    using Visit = std::function<void(const ColliderEntry&)>;
+
+    static void Add(Collider& collider);
+    static void Remove(Collider& collider);
+    /// 0 for one that is not running.
+    static std::uint64_t SerialOf(const Collider& collider);
+
+    /// These two visit, in no useful order, all that may touch the box or the moving sphere.
+    static void ForEachNear(const Bounds& bounds, const Visit& visit);
+    static void ForEachAlong(Ray ray, float radius, float length, const Visit& visit);
+
+    /// Starts the ways of the colliders that were enabled since the last call.
+    static void MarkStarts();
+    /// Reads every collider anew, visits the triggers, then starts every way afresh.
+    static void Step(const Visit& visitTrigger);
+    static void Reset();
+};
+
+}  // namespace engine

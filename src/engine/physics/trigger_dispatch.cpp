@@ -1,0 +1,134 @@
+#include "engine/physics/trigger_dispatch.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/guard.h"
+#include "engine/physics/collider_tree.h"
+#include "engine/physics/layers.h"
+
+namespace engine {
+namespace {
+
+/// The serials of two colliders, the lower first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+PairKey KeyOf(std::uint64_t a, std::uint64_t b) {
+    return {std::min(a, b), std::max(a, b)};
+}
+
+struct Contact {
+    TriggerDispatch::Party trigger;
+    TriggerDispatch::Party other;
+    /// How far along the trigger's way they met.
+    float distance = 0;
+
+    PairKey Key() const { return KeyOf(trigger.serial, other.serial); }
+    auto Rank() const { return std::tuple{trigger.serial, distance, other.serial}; }
+};
+
+/// The contacts whose entry was told and whose exit was not, sorted by key.
+std::vector<Contact> touching;
+
+bool Holds(const std::vector<Contact>& sorted, PairKey key) {
+    return std::ranges::binary_search(sorted, key, {}, &Contact::Key);
+}
+
+void FindContactsOf(const ColliderEntry& trigger, std::vector<Contact>& found) {
+    const Vec3 way = trigger.shape.center - trigger.wayStart;
+    const Vec3 direction = Normalized(way);
+    Shape atStart = trigger.shape;
+    atStart.center = trigger.wayStart;
+    Bounds reach = trigger.shape.WorldBounds();
+    reach.Include(atStart.WorldBounds());
+    const LayerMask layers = LayersMeeting(trigger.collider->Object().layer);
+
+    ColliderTree::ForEachNear(reach, [&](const ColliderEntry& other) {
+        const SceneObject& object = other.collider->Object();
+        if (&object == &trigger.collider->Object() || !(layers & MaskOf(object.layer))) return;
+
+        std::optional<Touch> touch;
+        // The way of a trigger that is leaving starts inside, so there only its end counts.
+        if (direction != Vec3{0} && !Holds(touching, KeyOf(trigger.serial, other.serial))) {
+            touch = Sweep(atStart, direction, Length(way), other.shape);
+        } else if (Overlap(trigger.shape, other.shape)) {
+            touch = Touch{};
+        }
+        if (!touch) return;
+        found.push_back(
+            {{trigger.collider, trigger.serial}, {other.collider, other.serial}, touch->distance});
+    });
+}
+
+/// Sorted by key.
+std::vector<Contact> FindContacts() {
+    std::vector<Contact> found;
+    ColliderTree::Step([&](const ColliderEntry& trigger) { FindContactsOf(trigger, found); });
+    std::ranges::sort(found, {}, [](const Contact& c) {
+        return std::pair{c.Key(), c.trigger.serial};
+    });
+    // Two triggers find each other.
+    found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
+    return found;
+}
+
+/// Both are sorted by key; the result is in the order of telling.
+std::vector<Contact> Without(const std::vector<Contact>& some, const std::vector<Contact>& others) {
+    std::vector<Contact> rest;
+    std::ranges::set_difference(some, others, std::back_inserter(rest), {}, &Contact::Key,
+                                &Contact::Key);
+    std::ranges::sort(rest, {}, &Contact::Rank);
+    return rest;
+}
+
+}  // namespace
+
+bool TriggerDispatch::Party::Lasts() const {
+    return collider && ColliderTree::SerialOf(*collider) == serial;
+}
+
+void TriggerDispatch::Step() {
+    std::vector<Contact> found = FindContacts();
+    const std::vector<Contact> exits = Without(touching, found);
+    const std::vector<Contact> entries = Without(found, touching);
+
+    for (const Contact& contact : exits) {
+        Tell(contact.trigger, contact.other, &Component::OnTriggerExit, "OnTriggerExit");
+        Tell(contact.other, contact.trigger, &Component::OnTriggerExit, "OnTriggerExit");
+    }
+    std::vector<Contact> untold;
+    for (const Contact& contact : entries) {
+        if (!contact.trigger.Lasts() || !contact.other.Lasts()) {
+            untold.push_back(contact);
+            continue;
+        }
+        Tell(contact.trigger, contact.other, &Component::OnTriggerEnter, "OnTriggerEnter");
+        Tell(contact.other, contact.trigger, &Component::OnTriggerEnter, "OnTriggerEnter");
+    }
+
+    std::ranges::sort(untold, {}, &Contact::Key);
+    std::erase_if(found, [&](const Contact& contact) { return Holds(untold, contact.Key()); });
+    touching = std::move(found);
+}
+
+void TriggerDispatch::Reset() {
+    touching.clear();
+}
+
+void TriggerDispatch::Tell(const Party& receiver, const Party& other, Handler handler,
+                           const char* step) {
+    if (!receiver.Lasts()) return;
+    // A copy of the list, since a handler may add and destroy components.
+    std::vector<Ref<Component>> listeners;
+    for (const auto& component : receiver.collider->Object().Components()) {
+        listeners.push_back(component.get());
+    }
+    for (const Ref<Component>& reference : listeners) {
+        if (!receiver.Lasts() || !other.collider) return;
+        Component* listener = reference.Get();
+        if (!listener || !listener->IsRunning()) continue;
+        Guarded(listener, step, [&] { (listener->*handler)(*other.collider); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/physics/queries.h"
+
+#include <random>
+
+#include "engine/scene/world.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Queries = test::EngineTest;
+
+std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
+    std::vector<std::string> names;
+    for (const auto& collider : colliders) names.push_back(collider->Object().name);
+    return names;
+}
+
+TEST_F(Queries, CastsFindTheSurfaceOfEachShapeNearestFirst) {
+    CreateObject("box", {0, 0, 30}).Add<BoxCollider>(Vec3{4}).isTrigger = true;
+    SceneObject& capsule = CreateObject("capsule", {0, -1, 20});
+    capsule.Add<CapsuleCollider>().center = {0, 1, 0};
+    capsule.SetLocalScale(2);
+    capsule.layer = 1;
+    CreateObject("sphere", {0, 0, 10}).Add<SphereCollider>();
+    const Ray ray{{}, {0, 0, 7}};
+
+    for (const float radius : {0.0f, 0.25f}) {
+        const std::vector<RaycastHit> hits = SphereCastAll(ray, radius);
+        ASSERT_EQ(hits.size(), 3u);
+        const float surfaces[] = {9.5f, 19, 28};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(hits[i].distance, surfaces[i] - radius, 1e-3);
+            EXPECT_LT(Distance(hits[i].point, {0, 0, surfaces[i]}), 1e-3);
+            EXPECT_LT(Distance(hits[i].normal, -Forward), 1e-2);
+        }
+    }
+    EXPECT_EQ(RaycastAll(ray, 19.5f).size(), 2u);
+    EXPECT_EQ(Raycast(ray, Unlimited, MaskOf(1)).value().collider->Object().name, "capsule");
+    EXPECT_FALSE(Raycast({{}, -Forward}));
+    EXPECT_FALSE(Raycast({{}, {}}));
+    EXPECT_FALSE(Raycast({{2.1f, 0, 0}, Forward}));
+    EXPECT_TRUE(SphereCast({{2.1f, 0, 0}, Forward}, 0.2f));
+    EXPECT_EQ(Raycast({{0, 0, 30}, Up}).value().distance, 0);
+}
+
+TEST_F(Queries, SeeEveryChangeOfPlaceAndActivityAtOnce) {
+    SceneObject& parent = CreateObject("parent");
+    parent.AddChild("child", {1, 0, 0}).Add<SphereCollider>();
+    SceneObject& other = CreateObject("other", {50, 0, 0});
+    other.Add<BoxCollider>();
+    CreateObject("lost", Vec3{NAN}).Add<SphereCollider>();
+    EXPECT_THAT(Names(OverlapSphere({}, 1)), ElementsAre("child"));
+
+    parent.SetPosition({48, 0, 0});
+    EXPECT_THAT(OverlapSphere({}, 1), IsEmpty());
+    EXPECT_THAT(Names(OverlapSphere({50, 0, 0}, 1)), ElementsAre("other", "child"));
+    parent.SetLocalScale(10);
+    other.SetActive(false);
+    EXPECT_THAT(OverlapSphere({50, 0, 0}, 1), IsEmpty());
+    EXPECT_THAT(Names(OverlapSphere({62, 0, 0}, 0)), ElementsAre("child"));
+    other.SetParent(parent, Keep::Local);
+    other.SetActive(true);
+    EXPECT_THAT(Names(OverlapSphere({548, 0, 0}, 1)), ElementsAre("other"));
+    other.SetParent({}, Keep::Local);
+    EXPECT_THAT(Names(OverlapSphere({50, 0, 0}, 1)), ElementsAre("other"));
+}
+
+TEST(Shapes, ASweepStopsWhereSmallStepsFirstOverlap) {
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    const auto anyShape = [&](int kind, float z) {
+        Shape shape{.core = static_cast<Shape::Core>(kind),
+                    .center = {between(-1, 1), between(-1, 1), z}};
+        shape.axes = glm::mat3_cast(Euler({between(0, 360), between(0, 360), between(0, 360)}));
+        if (kind == 1) shape.halfSize.y = between(0, 1);
+        if (kind == 2) shape.halfSize = {between(0, 1), between(0, 1), between(0, 1)};
+        if (kind != 2) shape.radius = between(0.1f, 1);
+        return shape;
+    };
+    for (int i = 0; i < 900; ++i) {
+        Shape mover = anyShape(i % 3, 0);
+        const Shape target = anyShape(i / 3 % 3, 5);
+        const std::optional<Touch> touch = Sweep(mover, Forward, 10, target);
+        while (mover.center.z < 10 && !Overlap(mover, target)) mover.center.z += 0.01f;
+        if (mover.center.z < 10) {
+            ASSERT_TRUE(touch) << i;
+            EXPECT_NEAR(touch->distance, mover.center.z, 0.03) << i;
+        } else if (touch) {
+            // The steps can pass over a mere graze.
+            mover.center.z = touch->distance;
+            EXPECT_TRUE(Overlap(mover, target)) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

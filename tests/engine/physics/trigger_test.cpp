@@ -1,0 +1,165 @@
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/scene/world.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes "self>other" for an entry and "self<other" for an exit.
+struct Listener : Component {
+    std::vector<std::string>* heard = nullptr;
+    std::function<void(Collider&)> onEnter;
+
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back(Object().name + ">" + other.Object().name);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        heard->push_back(Object().name + "<" + other.Object().name);
+    }
+};
+
+struct Flier : Component {
+    void OnUpdate() override { Object().MoveBy({0, 0, 10}); }
+};
+
+class Triggers : public test::EngineTest {
+protected:
+    SceneObject& Zombie(std::string name, Vec3 at) {
+        SceneObject& zombie = CreateObject(std::move(name), at);
+        zombie.Add<CapsuleCollider>(0.3f, 2.0f);
+        return zombie;
+    }
+
+    SceneObject& Trigger(std::string name, Vec3 at, float radius = 0.1f) {
+        SceneObject& trigger = CreateObject(std::move(name), at);
+        trigger.Add<SphereCollider>(radius).isTrigger = true;
+        Listen(trigger);
+        return trigger;
+    }
+
+    void Listen(SceneObject& object) { object.Add<Listener>().heard = &heard; }
+
+    std::vector<std::string> HeardInAWhile() {
+        Frames(6);
+        return std::exchange(heard, {});
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Triggers, BothObjectsHearOneEntryAndOneExit) {
+    Trigger("zone", {}, 1);
+    SceneObject& zombie = Zombie("a", {5, 0, 0});
+    Listen(zombie);
+    Zombie("neighbour", {5, 0, 0});
+    EXPECT_THAT(HeardInAWhile(), IsEmpty());
+    zombie.SetPosition({1.2f, 0, 0});
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a", "a>zone"));
+    zombie.SetPosition({1.4f, 0, 0});
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a", "a<zone"));
+}
+
+TEST_F(Triggers, TwoTriggersMeetOnceAndOnlyWhenTheirLayersDo) {
+    Trigger("a", {}).layer = 3;
+    Trigger("b", {}).layer = 4;
+    SetLayersMeet(4, 3, false);
+    EXPECT_THAT(HeardInAWhile(), IsEmpty());
+    SetLayersMeet(3, 4, true);
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("a>b", "b>a"));
+}
+
+TEST_F(Triggers, AFastBulletMeetsAllOnItsWayNearestFirst) {
+    Zombie("far", {0, 0, 4});
+    Zombie("near", {0.35f, 0, 2});
+    Zombie("aside", {0.45f, 0, 3});
+    const auto passage = ElementsAre("b>near", "b>far", "b<near", "b<far");
+
+    Trigger("b", {}).Add<Body>().SetVelocity({0, 0, 500});
+    EXPECT_THAT(HeardInAWhile(), passage);
+    // Also when it first moves in a frame without a fixed step.
+    for (int phase = 0; phase < 6; ++phase) {
+        SceneObject& bullet = Trigger("b", {});
+        bullet.Add<Flier>();
+        EXPECT_THAT(HeardInAWhile(), passage) << phase;
+        Destroy(bullet);
+        Frames();
+    }
+}
+
+TEST_F(Triggers, ABulletThatIsSpentOrReusedByItsFirstHitHitsNoMore) {
+    Zombie("near", {0, 0, 2});
+    Listen(Zombie("far", {0, 0, 4}));
+    const std::function<void(SceneObject&)> endings[] = {
+        [](SceneObject& bullet) { bullet.SetActive(false); },
+        [](SceneObject& bullet) { DestroyNow(bullet); },
+        [](SceneObject& bullet) {
+            bullet.SetActive(false);
+            bullet.SetActive(true);
+            bullet.SetPosition({0, 0, -5});
+        }};
+    for (const auto& end : endings) {
+        SceneObject& bullet = Trigger("b", {});
+        bullet.Add<Body>().SetVelocity({0, 0, 500});
+        bullet.Get<Listener>()->onEnter = [&](Collider&) { end(bullet); };
+        EXPECT_THAT(HeardInAWhile(), ElementsAre("b>near"));
+    }
+}
+
+TEST_F(Triggers, APooledBulletDoesNotSweepFromItsOldPlace) {
+    Zombie("a", {0, 0, 5});
+    SceneObject& bullet = Trigger("b", {0, 0, 10});
+    Frames(3);
+    bullet.SetActive(false);
+    bullet.SetActive(true);
+    bullet.SetPosition({});
+    EXPECT_THAT(HeardInAWhile(), IsEmpty());
+}
+
+TEST_F(Triggers, APooledZombieLeavesAndEntersAnew) {
+    Trigger("zone", {}, 1);
+    SceneObject& zombie = Zombie("a", {});
+    HeardInAWhile();
+    zombie.SetActive(false);
+    zombie.SetActive(true);
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a", "zone>a"));
+    zombie.Get<Collider>()->SetEnabled(false);
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a"));
+}
+
+TEST_F(Triggers, HandlersMayDestroySpawnAndThrow) {
+    SceneObject& zone = Trigger("zone", {}, 1);
+    Zombie("a", {});
+    const Ref<SceneObject> doomed = Zombie("b", {});
+    Zombie("c", {});
+    zone.Get<Listener>()->onEnter = [&](Collider& other) {
+        if (!doomed) return;
+        DestroyNow(doomed);
+        Instantiate(other.Object()).name = "copy";
+        DestroyNow(other.Object());
+        throw std::runtime_error("broken handler");
+    };
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a", "zone>c", "zone>copy"));
+    EXPECT_EQ(TakeFailures(), 1);
+}
+
+TEST_F(Triggers, ATurnedAndScaledBoxNoticesCapsulesAndBoxesAtItsEdge) {
+    SceneObject& cone = CreateObject("cone");
+    cone.Add<BoxCollider>().isTrigger = true;
+    cone.SetLocalScale({1, 1, 10});
+    cone.SetEulerAngles({0, 45, 0});
+    Listen(cone);
+    Zombie("in", cone.Forward() * 4.0f + cone.Right() * 0.75f + Up * 1.1f);
+    Zombie("out", cone.Forward() * 4.0f + cone.Right() * 0.85f);
+    CreateObject("crate", cone.Right() * 1.15f).Add<BoxCollider>();
+    CreateObject("far crate", cone.Right() * 1.25f).Add<BoxCollider>();
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("cone>in", "cone>crate"));
+}
+
+}  // namespace
+}  // namespace engine
