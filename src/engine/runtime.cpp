@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
 #include "engine/physics/agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
@@ -19,6 +21,8 @@ Runtime::Runtime(RuntimeOptions options) {
     OpenLog(std::move(options.log));
     SeedRandom(options.seed ? *options.seed : std::random_device{}());
     Time::loop::Reset();
+    WallClock::loop::Reset(options.clock);
+    Input::loop::Reset(options.input);
 }
 
 Runtime::~Runtime() {
@@ -27,11 +31,14 @@ Runtime::~Runtime() {
     Physics::Reset();
     SceneLoader::Reset();
     detail::ForgetTemplates();
+    Input::loop::Reset(nullptr);
     CloseLog();
 }
 
 void Runtime::Step(float realSeconds) {
     Time::loop::BeginFrame(realSeconds);
+    WallClock::loop::BeginFrame(realSeconds);
+    Input::loop::BeginFrame();
     SceneLoader::BeginFrame();
 
     while (Time::loop::NextFixedStep()) {

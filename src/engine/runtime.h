@@ -4,14 +4,21 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+class InputSource;
 
 struct RuntimeOptions {
     /// Without one, every run is different.
     std::optional<std::uint64_t> seed;
     LogOptions log;
+    /// The local time at which a stepped wall clock starts. Without one, the system's is used.
+    std::optional<DateTime> clock;
+    /// Must outlive the runtime. Without one, nothing is ever pressed.
+    InputSource* input = nullptr;
 };
 
 /// The engine, running. While it lives there is a world, and `Step` advances it; at its end every

@@ -8,6 +8,8 @@ namespace test {
 
 EngineTest::EngineTest() {
     engine::RuntimeOptions options{.seed = 1};
+    options.clock = engine::DateTime::From(2026, 1, 5, 10);
+    options.input = &input;
     options.log.listener = [this](engine::LogLevel, std::string_view text) {
         log.emplace_back(text);
     };

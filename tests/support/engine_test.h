@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/input_source.h"
 #include "engine/runtime.h"
 
 namespace test {
@@ -14,7 +15,8 @@ namespace test {
 inline constexpr float FrameLength = 1.0f / 60;
 
 /// A test inside a running engine with an empty scene. It fails when the engine counted a failure
-/// that the test did not take with `TakeFailures`.
+/// that the test did not take with `TakeFailures`. The wall clock starts on Monday 2026-01-05 at
+/// 10:00.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -28,6 +30,7 @@ protected:
     bool Logged(std::string_view text) const;
 
     std::vector<std::string> log;
+    engine::InputQueue input;
     std::unique_ptr<engine::Runtime> runtime;
 
 private:
