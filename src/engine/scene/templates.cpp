@@ -4,6 +4,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -14,12 +15,6 @@ struct Entry {
     std::function<void(SceneObject&)> build;
     Template built;
 };
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = c >= 65 && c <= 90 ? c + 32 : c;
-    return lower;
-}
 
 /// By lower-case path.
 std::map<std::string, Entry> entries;
