@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -19,6 +20,7 @@ using detail::World;
 
 Runtime::Runtime(RuntimeOptions options) {
     OpenLog(std::move(options.log));
+    OpenResources(options.resources);
     SeedRandom(options.seed ? *options.seed : std::random_device{}());
     Time::loop::Reset();
     WallClock::loop::Reset(options.clock);
@@ -52,6 +54,7 @@ void Runtime::Step(float realSeconds) {
     RoutineScheduler::Update();
     Physics::MarkTriggerStarts();
     UpdateAgents();
+    UpdateAnimators();
 
     World::DestroyWhatIsDue();
     SceneLoader::EndFrame();

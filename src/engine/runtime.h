@@ -6,6 +6,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct RuntimeOptions {
     /// Without one, every run is different.
     std::optional<std::uint64_t> seed;
     LogOptions log;
+    ResourceOptions resources;
     /// The local time at which a stepped wall clock starts. Without one, the system's is used.
     std::optional<DateTime> clock;
     /// Must outlive the runtime. Without one, nothing is ever pressed.

@@ -1,0 +1,103 @@
+#include "engine/animation/rig.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+Pose PoseOf(const SceneObject& object) {
+    return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+}
+
+Pose Fade(const Pose& from, const Pose& to, float weight) {
+    return {Lerp(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
+            Lerp(from.scale, to.scale, weight)};
+}
+
+/// `rest` as the track changes it, the share `t` of the way from sample `index` to the next.
+Pose Sample(const AnimationClip::Track& track, int index, float t, Pose rest) {
+    const Pose& a = track.samples[index];
+    const Pose& b = track.samples[index + 1];
+    if (track.channels & Pose::Position) rest.position += LerpUnclamped(a.position, b.position, t);
+    if (track.channels & Pose::Rotation) {
+        rest.rotation *= glm::normalize(LerpUnclamped(a.rotation, b.rotation, t));
+    }
+    if (track.channels & Pose::Scale) rest.scale *= LerpUnclamped(a.scale, b.scale, t);
+    return rest;
+}
+
+void Apply(const Pose& pose, Pose::Channels channels, SceneObject& object) {
+    if (channels & Pose::Position) object.SetLocalPosition(pose.position);
+    if (channels & Pose::Rotation) object.SetLocalRotation(pose.rotation);
+    if (channels & Pose::Scale) object.SetLocalScale(pose.scale);
+}
+
+}  // namespace
+
+void Rig::Begin(SceneObject& root, const Clip& clip) {
+    for (Part& part : parts) part.track = nullptr;
+    if (clip) {
+        intervals = clip->intervals;
+        const Binding& binding = BindingOf(root, clip);
+        for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+            if (binding.parts[i] == NoPart) continue;
+            Part& part = parts[binding.parts[i]];
+            part.track = &clip->tracks[i];
+            part.moved |= part.track->channels;
+        }
+    }
+    fadeFrom.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].object) fadeFrom[i] = PoseOf(*parts[i].object);
+    }
+}
+
+void Rig::Show(float progress, float weight) {
+    const float place = progress * static_cast<float>(intervals);
+    const int index = std::min(static_cast<int>(place), intervals - 1);
+    const float t = place - static_cast<float>(index);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Part& part = parts[i];
+        SceneObject* object = part.moved ? part.object.Get() : nullptr;
+        if (!object) continue;
+        const Pose pose = part.track ? Sample(*part.track, index, t, part.rest) : part.rest;
+        if (weight < 1) {
+            Apply(Fade(fadeFrom[i], pose, weight), part.moved, *object);
+        } else {
+            Apply(pose, part.moved, *object);
+            part.moved = part.track ? part.track->channels : 0;
+        }
+    }
+}
+
+void Rig::Rest() {
+    for (Part& part : parts) part.track = nullptr;
+    Show(0, 1);
+}
+
+const Rig::Binding& Rig::BindingOf(SceneObject& root, const Clip& clip) {
+    const auto known = std::ranges::find(bindings, clip, &Binding::clip);
+    if (known != bindings.end()) return *known;
+
+    Binding binding{clip, {}};
+    for (const AnimationClip::Track& track : clip->tracks) {
+        const Ref<SceneObject> object = track.part == "." ? root : root.FindDescendant(track.part);
+        if (!object) {
+            ReportFailure("{} has no part {} for the clip {}", root.Path(), track.part, clip->name);
+        }
+        binding.parts.push_back(object ? PartFor(*object) : NoPart);
+    }
+    return bindings.emplace_back(std::move(binding));
+}
+
+int Rig::PartFor(SceneObject& object) {
+    for (int i = 0; i < std::ssize(parts); ++i) {
+        if (parts[i].object == &object) return i;
+    }
+    parts.push_back({.object = object, .rest = PoseOf(object)});
+    return static_cast<int>(parts.size()) - 1;
+}
+
+}  // namespace engine

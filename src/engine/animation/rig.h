@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+/// The parts that an animator moves, with their rest poses. A part's rest pose is its transform
+/// when a clip first names it. Only what the clip moves is written, so other code may move the
+/// rest. Names are looked up once for each clip.
+class Rig {
+public:
+    /// Changes to `clip`, or to the rest pose when it is empty, fading from the present pose.
+    void Begin(SceneObject& root, const Clip& clip);
+    /// Poses the parts at `progress` through the clip, `weight` of the way through the fade.
+    void Show(float progress, float weight);
+    /// Drops the clip and puts the parts back.
+    void Rest();
+
+private:
+    struct Part {
+        Ref<SceneObject> object;
+        const AnimationClip::Track* track = nullptr;
+        Pose rest;
+        /// What is away from rest, through this clip or one that is fading out.
+        Pose::Channels moved = 0;
+    };
+
+    /// The index in `parts` for each of a clip's tracks, or `NoPart`.
+    struct Binding {
+        Clip clip;
+        std::vector<int> parts;
+    };
+
+    static constexpr int NoPart = -1;
+
+    const Binding& BindingOf(SceneObject& root, const Clip& clip);
+    int PartFor(SceneObject& object);
+
+    std::vector<Part> parts;
+    int intervals = 1;
+    /// For each part. Kept apart because most frames do not need it.
+    std::vector<Pose> fadeFrom;
+    std::vector<Binding> bindings;
+};
+
+}  // namespace engine
