@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world_internal.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options) {
 Runtime::~Runtime() {
     SceneLoader::BeginFrame();  // A destruction step must not load a scene.
     World::Reset();
+    TweenScheduler::Reset();
     Physics::Reset();
     SceneLoader::Reset();
     detail::ForgetTemplates();
@@ -52,6 +54,7 @@ void Runtime::Step(float realSeconds) {
     Physics::MarkTriggerStarts();
     World::RunUpdates();
     RoutineScheduler::Update();
+    TweenScheduler::Update();
     Physics::MarkTriggerStarts();
     UpdateAgents();
     UpdateAnimators();

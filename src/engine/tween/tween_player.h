@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/tween/tween.h"
+
+namespace engine::detail {
+
+/// What a `Tween` refers to: the delay, passes and callbacks of one tween, and where it stands. On
+/// its own it only lets time pass; subclasses show something. Any callback may end it, so it checks
+/// `Alive` after each. Its memory lasts to the end of the tweens' turn.
+class TweenPlayer : public Entity {
+public:
+    using Callback = std::function<void()>;
+
+    /// It ends with `subject`.
+    TweenPlayer(const Entity& subject, float seconds);
+
+    /// Null when the tween has ended.
+    static TweenPlayer* Find(Handle handle);
+
+    Ease ease = Ease::OutQuad;
+    float overshoot = DefaultOvershoot;
+    double delay = 0;
+    int passes = 1;
+    Loop loop = Loop::Restart;
+    bool realTime = false;
+    bool relative = false;
+    /// A sequence drives it, and not the scheduler.
+    bool nested = false;
+    std::string id;
+    std::optional<Handle> owner;
+    Callback onStart, onUpdate, onPassComplete, onComplete, onKill;
+
+    Handle Subject() const { return subject; }
+    bool Alive() const { return Exists() && SubjectsExist(); }
+    /// Its delay and all its passes; infinite when it loops for ever.
+    double Total() const { return delay + Span(); }
+
+    /// Plays on its own clock, and ends when it is through.
+    void Advance(float seconds);
+    /// Goes to `time`, counted from before its delay. Going back completes nothing.
+    void Seek(double time);
+    void Complete();
+    /// Silent when its subject or owner is gone.
+    void Kill() { End(false); }
+
+protected:
+    /// Once, when it first plays.
+    virtual void Begin() {}
+    /// Shows the moment `time` of a pass.
+    virtual void Show(double /*time*/, int /*pass*/) {}
+    /// Puts things back as they were before it played: for another pass, its own or its sequence's.
+    virtual void Rewind() {}
+    virtual void KillParts() {}
+
+    bool SubjectsExist() const { return Resolve(subject) && (!owner || Resolve(*owner)); }
+
+    /// Of one pass.
+    double length;
+
+private:
+    static constexpr double NotPlaying = -1;
+
+    double Span() const;
+    int PassesDoneAt(double time) const;
+    /// Work that throws kills the tween, or it would fail again in every frame.
+    template <class Work>
+    void Attempt(Work work);
+    void Start();
+    void PlayTo(double time);
+    void ShowPass(int pass, double time);
+    void End(bool completing);
+    void Run(Callback& callback, const char* step);
+
+    Handle subject;
+    double elapsed = 0;
+    /// Counted from after its delay.
+    double position = NotPlaying;
+    int passesDone = 0;
+    bool started = false;
+    bool completionRan = false;
+};
+
+/// Hands a new player to the scheduler. `KillTweensOf` finds it when it `changesSubject`.
+Tween Schedule(std::unique_ptr<TweenPlayer> player, bool changesSubject = false);
+
+}  // namespace engine::detail

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/tween/tween_player.h"
+
+namespace engine {
+namespace {
+
+using detail::TweenPlayer;
+using Players = std::vector<std::unique_ptr<TweenPlayer>>;
+
+struct Registry {
+    /// Oldest first. Those that have ended stay to the end of the tweens' turn.
+    Players players;
+    std::unordered_map<Handle, std::vector<TweenPlayer*>> byTarget;
+};
+
+/// Never destroyed: a static's destructor may still kill its tweens.
+Registry& TheRegistry() {
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+/// Visits the players that no sequence holds, leaving out those made on the way.
+template <class Visit>
+void ForEachFreePlayer(Visit visit) {
+    const Players& players = TheRegistry().players;
+    for (std::size_t i = 0, count = players.size(); i < count; ++i) {
+        if (!players[i]->nested && players[i]->Exists()) visit(*players[i]);
+    }
+}
+
+void ForgetTarget(TweenPlayer& player) {
+    auto& byTarget = TheRegistry().byTarget;
+    const auto entry = byTarget.find(player.Subject());
+    if (entry == byTarget.end()) return;
+    std::erase(entry->second, &player);
+    if (entry->second.empty()) byTarget.erase(entry);
+}
+
+void FreeEndedPlayers() {
+    // Freed last, with the lists in order: what a callback captured may use tweens as it goes.
+    Players ended;
+    Players& players = TheRegistry().players;
+    for (std::unique_ptr<TweenPlayer>& player : players) {
+        if (player->Exists()) continue;
+        ForgetTarget(*player);
+        ended.push_back(std::move(player));
+    }
+    std::erase(players, nullptr);
+}
+
+}  // namespace
+
+Tween detail::Schedule(std::unique_ptr<TweenPlayer> player, bool changesSubject) {
+    Registry& registry = TheRegistry();
+    if (changesSubject) registry.byTarget[player->Subject()].push_back(player.get());
+    return Tween(registry.players.emplace_back(std::move(player))->Id());
+}
+
+void KillTweensOf(const Entity& target) {
+    const auto entry = TheRegistry().byTarget.extract(target.Id());
+    if (!entry) return;
+    for (TweenPlayer* player : entry.mapped()) {
+        if (!player->nested) player->Kill();
+    }
+}
+
+void KillTweensWithId(std::string_view id) {
+    if (id.empty()) return;
+    ForEachFreePlayer([id](TweenPlayer& player) {
+        if (player.id == id) player.Kill();
+    });
+}
+
+void KillAllTweens() {
+    ForEachFreePlayer([](TweenPlayer& player) { player.Kill(); });
+}
+
+void TweenScheduler::Update() {
+    ForEachFreePlayer([](TweenPlayer& player) {
+        const float seconds = player.realTime ? Time::RealDelta() : Time::Delta();
+        if (seconds > 0 && player.Alive()) player.Advance(seconds);
+        if (!player.Alive()) player.Kill();
+    });
+    FreeEndedPlayers();
+}
+
+void TweenScheduler::Reset() {
+    const Registry dropped = std::exchange(TheRegistry(), {});
+}
+
+int TweenScheduler::Count() {
+    int count = 0;
+    ForEachFreePlayer([&count](const TweenPlayer& player) { count += player.Alive(); });
+    return count;
+}
+
+}  // namespace engine
