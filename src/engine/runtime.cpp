@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
@@ -34,6 +35,7 @@ Runtime::~Runtime() {
     TweenScheduler::Reset();
     Physics::Reset();
     SceneLoader::Reset();
+    web::Reset();
     detail::ForgetTemplates();
     Input::loop::Reset(nullptr);
     CloseLog();
@@ -53,6 +55,7 @@ void Runtime::Step(float realSeconds) {
     World::RunStarts();
     Physics::MarkTriggerStarts();
     World::RunUpdates();
+    web::Poll();
     RoutineScheduler::Update();
     TweenScheduler::Update();
     Physics::MarkTriggerStarts();

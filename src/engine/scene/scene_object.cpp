@@ -61,7 +61,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
 }
 
 SceneObject& SceneObject::AddChild(std::string childName, Vec3 at) {
-    SceneObject& child = World::Create(std::move(childName), this);
+    SceneObject& child = World::Create(std::move(childName), World::AsParent(*this));
     child.SetLocalPosition(at);
     return child;
 }
@@ -95,7 +95,7 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
 }
 
 int SceneObject::SiblingIndex() const {
-    return parent ? parent->children.IndexOf(this) : 0;
+    return parent && Exists() ? parent->children.IndexOf(this) : 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

@@ -44,7 +44,7 @@ SceneObject& Instantiate(const SceneObject& original) {
 }
 
 SceneObject& Instantiate(const SceneObject& original, SceneObject& parent) {
-    return Woken(World::Copy(original, parent));
+    return Woken(World::Copy(original, World::AsParent(parent)));
 }
 
 SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation,

@@ -77,28 +77,32 @@ void World::DestroyNow(const std::vector<Ref<SceneObject>>& targets) {
     }
     for (const Ref<SceneObject>& object : objects) {
         if (!object) continue;
+        // It remembers its parent, so the rest of its function still reads its place in the world.
+        SceneObject* const parent = object->parent;
         Unlink(*object);
+        object->parent = parent;
         Bury(*object);
     }
 }
 
 void World::Condemn(SceneObject& object, std::vector<SceneObject*>& condemned) {
-    if (!std::exchange(object.dying, true)) condemned.push_back(&object);
+    // An object that is dying already has steps left when one of them destroyed its parent.
+    object.dying = true;
+    const auto finished = [](const auto& each) { return each->dying && !each->created; };
+    if (!std::ranges::all_of(object.components, finished)) condemned.push_back(&object);
     object.activeInScene = false;
     for (SceneObject* child : object.children) Condemn(*child, condemned);
 }
 
 void World::RunDestroyStep(Component& component) {
-    if (std::exchange(component.dying, true)) return;
+    component.dying = true;
     Synchronise(component);
-    if (component.created) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
+    // Its `OnDisable` may have destroyed the object, and then this step has run.
+    if (std::exchange(component.created, false))
+        Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void World::Bury(SceneObject& object) {
-    // Left over only when a destruction step destroyed a parent of its own object.
-    for (const Ref<Component>& component : ComponentsOf({&object})) {
-        if (component) RunDestroyStep(*component);
-    }
     for (SceneObject* child : object.children) Bury(*child);
     for (const auto& component : object.components) component->Retire();
     object.Retire();

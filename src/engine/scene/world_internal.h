@@ -20,6 +20,8 @@ public:
     static SceneObject& Create(std::string name, Ref<SceneObject> parent, Home home = Home::Scene);
     /// The copy is in the tree but asleep until `RefreshActivity`.
     static SceneObject& Copy(const SceneObject& original, Ref<SceneObject> parent);
+    /// Throws when it is destroyed: an empty reference would make a root of the child.
+    static Ref<SceneObject> AsParent(SceneObject& object);
     static void Link(SceneObject& object, SceneObject* parent);
     static void Unlink(SceneObject& object);
     static void Keep(SceneObject& object);

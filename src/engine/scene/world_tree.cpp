@@ -53,6 +53,12 @@ SceneObject* World::CopySubtree(const SceneObject& original) {
     return copy;
 }
 
+Ref<SceneObject> World::AsParent(SceneObject& object) {
+    if (!object.Exists())
+        throw EmptyRefError("Gave a child to the destroyed object " + object.name);
+    return object;
+}
+
 void World::Link(SceneObject& object, SceneObject* parent) {
     object.parent = parent;
     if (parent) {

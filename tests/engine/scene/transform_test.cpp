@@ -1,0 +1,94 @@
+#include "engine/scene/world.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P3(IsAt, x, y, z, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+    return Distance(arg, Vec3(x, y, z)) < 1e-3f;
+}
+
+/// Has a parent at (10, 0, 0), twice the size and turned to face along x.
+class TransformTest : public test::EngineTest {
+protected:
+    TransformTest() {
+        parent.SetEulerAngles({0, 90, 0});
+        parent.SetLocalScale(2);
+    }
+
+    SceneObject& parent = CreateObject("parent", {10, 0, 0});
+};
+
+TEST_F(TransformTest, DescendantsFollowEveryChangeOfAnAncestor) {
+    SceneObject& leaf = parent.AddChild("child", {0, 0, 1}).AddChild("leaf", {1, 0, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(12, 0, -2));
+    EXPECT_THAT(leaf.Forward(), IsAt(1, 0, 0));
+    parent.MoveBy({0, 5, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(12, 5, -2));
+    parent.SetLocalScale(1);
+    EXPECT_THAT(leaf.Position(), IsAt(11, 5, -1));
+    parent.RotateBy({0, 90, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(9, 5, -1));
+}
+
+TEST_F(TransformTest, WorldValuesAreSetThroughTheParent) {
+    SceneObject& child = parent.AddChild("child");
+    child.SetPosition({14, 2, 0});
+    EXPECT_THAT(child.LocalPosition(), IsAt(0, 1, 2));
+    child.LookAt({14, 2, -5});
+    child.LookAt(child.Position());
+    EXPECT_THAT(child.Forward(), IsAt(0, 0, -1));
+    EXPECT_THAT(child.LocalEulerAngles(), IsAt(0, 90, 0));
+    EXPECT_THAT(child.ToLocal(child.ToWorld({1, 2, 3})), IsAt(1, 2, 3));
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldOrTheLocalTransform) {
+    SceneObject& object = CreateObject("object", {0, 0, 1});
+    object.SetParent(parent);
+    EXPECT_THAT(object.Position(), IsAt(0, 0, 1));
+    EXPECT_THAT(object.Forward(), IsAt(0, 0, 1));
+    EXPECT_THAT(object.WorldScale(), IsAt(1, 1, 1));
+
+    object.SetParent({});
+    object.SetParent(parent, Keep::Local);
+    EXPECT_THAT(object.Position(), IsAt(12, 0, 0));
+    EXPECT_THAT(object.WorldScale(), IsAt(2, 2, 2));
+}
+
+TEST_F(TransformTest, ParentScaledToNothingLeavesItsChildrenUsable) {
+    parent.SetLocalScale(0);
+    SceneObject& object = CreateObject("object", {1, 2, 3});
+    object.SetParent(parent);
+    object.SetPosition({4, 5, 6});
+    parent.SetLocalScale(1);
+    EXPECT_THAT(object.Position(), IsAt(10, 0, 0));
+    EXPECT_THAT(object.WorldScale(), IsAt(1, 1, 1));
+}
+
+TEST_F(TransformTest, ObjectCannotBecomeItsOwnAncestor) {
+    SceneObject& child = parent.AddChild("child");
+    EXPECT_ANY_THROW(parent.SetParent(child));
+    EXPECT_ANY_THROW(parent.SetParent(parent));
+    EXPECT_EQ(child.Path(), "parent/child");
+}
+
+TEST_F(TransformTest, SiblingsKeepTheirOrder) {
+    const auto order = [&] {
+        std::string names;
+        for (const Ref<SceneObject>& child : parent.Children()) names += child->name;
+        return names;
+    };
+    for (const char* name : {"a", "b", "c", "d"}) parent.AddChild(name);
+    parent.Find("a")->SetSiblingIndex(2);
+    EXPECT_EQ(order(), "bcad");
+    parent.Find("d")->SetSiblingIndex(-5);
+    parent.Find("b")->SetAsLastSibling();
+    EXPECT_EQ(order(), "dcab");
+    DestroyNow(parent.Find("c"));
+    EXPECT_EQ(order(), "dab");
+    EXPECT_EQ(parent.Find("b")->SiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace engine
