@@ -52,11 +52,13 @@ void Runtime::Step(float realSeconds) {
         World::RunFixedUpdates();
         Physics::FixedStep();
     }
+    Physics::FinishFrame();
     World::RunStarts();
     Physics::MarkTriggerStarts();
     World::RunUpdates();
     web::Poll();
     RoutineScheduler::Update();
+    Physics::MarkTriggerStarts();
     TweenScheduler::Update();
     Physics::MarkTriggerStarts();
     UpdateAgents();

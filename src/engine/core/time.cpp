@@ -83,4 +83,8 @@ bool loop::NextFixedStep() {
     return clocks.inFixedStep;
 }
 
+float loop::SinceFixedStep() {
+    return static_cast<float>(clocks.owedToFixedSteps);
+}
+
 }  // namespace engine::Time

@@ -32,6 +32,8 @@ void Reset();
 void BeginFrame(float realSeconds);
 /// True while the frame owes another fixed step; call until it is false.
 bool NextFixedStep();
+/// Game time between the last fixed step and the end of this frame.
+float SinceFixedStep();
 }  // namespace loop
 
 }  // namespace engine::Time

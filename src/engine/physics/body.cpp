@@ -33,6 +33,7 @@ void Body::OnDisable() {
 }
 
 void Body::AdvanceAll(float seconds) {
+    if (seconds <= 0) return;
     bodies.ForEach([seconds](Body& body) { body.Advance(seconds); });
 }
 

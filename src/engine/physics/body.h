@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Moves its object by a velocity in each fixed step. Nothing stops it but the ground: under
+/// Moves its object by a velocity as game time passes. Nothing stops it but the ground: under
 /// gravity the object's origin comes to rest on y = 0. A velocity that was set lasts, while what an
 /// impulse added wears off on the ground. Disabling it clears both, so a pooled object starts at
 /// rest.

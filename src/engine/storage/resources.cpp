@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/text.h"
+
 namespace engine {
 namespace {
 
@@ -19,14 +21,6 @@ struct Resource {
 fs::path root;
 /// By lower-case name. A caller's path is only ever a key here and never reaches the file system.
 std::map<std::string, Resource> catalogue;
-
-std::string KeyOf(std::string_view path) {
-    std::string key(path);
-    for (char& letter : key) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return key;
-}
 
 fs::path DefaultRoot(const std::string& installName) {
     std::error_code error;
@@ -47,7 +41,7 @@ bool IsFileInsideRoot(const fs::directory_entry& entry) {
 
 void AddToCatalogue(const fs::path& file) {
     const Resource resource{file.lexically_relative(root).replace_extension().string(), file};
-    Resource& known = catalogue.try_emplace(KeyOf(resource.name), resource).first->second;
+    Resource& known = catalogue.try_emplace(ToLower(resource.name), resource).first->second;
     if (file < known.file) known = resource;
 }
 
@@ -65,7 +59,7 @@ std::string ReadFile(const fs::path& file) {
 }  // namespace
 
 std::optional<fs::path> FindResource(std::string_view path) {
-    const auto found = catalogue.find(KeyOf(path));
+    const auto found = catalogue.find(ToLower(path));
     if (found == catalogue.end()) return std::nullopt;
     return found->second.file;
 }
@@ -86,7 +80,7 @@ std::string RequireResourceText(std::string_view path) {
 }
 
 std::vector<std::string> ListResources(std::string_view folder) {
-    std::string prefix = KeyOf(folder);
+    std::string prefix = ToLower(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> names;
     for (auto next = catalogue.lower_bound(prefix);

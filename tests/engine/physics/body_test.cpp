@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 
@@ -24,6 +25,18 @@ TEST_F(Bodies, FallToTheGroundKeepWalkingAndFreezeWhileKinematic) {
     body.isKinematic = false;
     Run(1);
     EXPECT_NEAR(body.Position().z, 9, 0.2);
+}
+
+TEST_F(Bodies, CoverTheSameWayInEveryFrameAndNoneWhilePaused) {
+    Body& body = CreateObject("bullet").Add<Body>();
+    body.SetVelocity({0, 0, 30});
+    for (int frame = 1; frame <= 13; ++frame) {
+        Frames();
+        EXPECT_NEAR(body.Position().z, 0.5f * frame, 1e-3) << frame;
+    }
+    Time::SetScale(0);
+    Frames(3);
+    EXPECT_NEAR(body.Position().z, 6.5f, 1e-3);
 }
 
 TEST_F(Bodies, AnExplosionThrowsThemByDistanceAndMassUntilTheGroundStopsThem) {

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -90,6 +91,21 @@ TEST_F(Triggers, AFastBulletMeetsAllOnItsWayNearestFirst) {
         Destroy(bullet);
         Frames();
     }
+}
+
+TEST_F(Triggers, ABulletFiredInAnUpdateIsSweptOverItsFirstTweenedMove) {
+    struct Gun : Component {
+        std::function<void()> fire;
+        void OnUpdate() override {
+            SetEnabled(false);
+            fire();
+        }
+    };
+    Zombie("a", {0, 0, 2});
+    CreateObject("gun").Add<Gun>().fire = [this] {
+        TweenMove(Trigger("b", {}), {0, 0, 10}, test::FrameLength);
+    };
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("b>a", "b<a"));
 }
 
 TEST_F(Triggers, ABulletThatIsSpentOrReusedByItsFirstHitHitsNoMore) {
