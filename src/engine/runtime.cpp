@@ -14,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world_internal.h"
+#include "engine/storage/folder_lock.h"
+#include "engine/storage/storage.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -21,7 +23,10 @@ namespace engine {
 using detail::World;
 
 Runtime::Runtime(RuntimeOptions options) {
+    // The lock comes first: a second game must not wipe the log of the first.
+    if (!options.dataFolder.empty()) folderLock = std::make_unique<FolderLock>(options.dataFolder);
     OpenLog(std::move(options.log));
+    storage = std::make_unique<Storage>(std::move(options.dataFolder));
     OpenResources(options.resources);
     SeedRandom(options.seed ? *options.seed : std::random_device{}());
     Time::loop::Reset();
@@ -38,6 +43,7 @@ Runtime::~Runtime() {
     web::Reset();
     detail::ForgetTemplates();
     Input::loop::Reset(nullptr);
+    storage.reset();
     CloseLog();
 }
 
@@ -67,6 +73,11 @@ void Runtime::Step(float realSeconds) {
     World::DestroyWhatIsDue();
     SceneLoader::EndFrame();
     World::FreeDestroyed();
+    storage->Flush();
+}
+
+bool Runtime::Flush() {
+    return storage->FlushAndWait();
 }
 
 }  // namespace engine
