@@ -7,7 +7,13 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Bullet MODULE REQUIRED)
 find_package(CURL REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Freetype REQUIRED)
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The mixer's feature macros would keep the precompiled header from being used.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 
 add_library(bullet INTERFACE)
 target_include_directories(bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

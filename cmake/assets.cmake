@@ -1,0 +1,28 @@
+# Turns assets/ into build/resources/, which the game reads. The `resources` target makes all of it.
+#
+#   assets/Sprites/**.svg    packed into one atlas, with the portraits of the models
+#   everything else          copied as it is
+
+set(assets ${PROJECT_SOURCE_DIR}/assets)
+set(resources ${PROJECT_BINARY_DIR}/resources)
+set(portraits ${PROJECT_BINARY_DIR}/portraits)
+file(MAKE_DIRECTORY ${portraits})
+set(baked)
+
+file(GLOB_RECURSE plain_files CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/*)
+list(FILTER plain_files EXCLUDE REGEX "^(Sprites|Sounds)/")
+foreach(file IN LISTS plain_files)
+    add_custom_command(OUTPUT ${resources}/${file} DEPENDS ${assets}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${assets}/${file} ${resources}/${file}
+        COMMENT "Copying ${file}")
+    list(APPEND baked ${resources}/${file})
+endforeach()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${assets}/Sprites/*.svg ${assets}/Sprites/*.png)
+add_custom_command(OUTPUT ${resources}/Sprites/atlas.png ${resources}/Sprites/index.json
+    DEPENDS bake_atlas ${drawings}
+    COMMAND bake_atlas ${resources}/Sprites ${assets}/Sprites ${portraits}
+    COMMENT "Packing the sprite atlas")
+list(APPEND baked ${resources}/Sprites/atlas.png)
+
+add_custom_target(resources ALL DEPENDS ${baked})
