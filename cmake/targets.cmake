@@ -16,9 +16,10 @@ endfunction()
 
 add_precompiled(precompiled ${common_headers})
 
-# Gives `target` every source under `folder`.
+# Gives `target` every source under `folder`, but for a main.cpp: that is a program of its own.
 function(add_folder_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace game {
+
+void RegisterContent() {}
+
+}  // namespace game
