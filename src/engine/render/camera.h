@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/color.h"
+#include "engine/render/light.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ public:
     std::uint32_t layers = ~0u;
     /// At an equal order, cameras lie under canvases.
     int sortOrder = 0;
+    Lighting lighting;
 
     /// The first running camera whose object is tagged "MainCamera"; empty when there is none.
     static Ref<Camera> Main();

@@ -1,0 +1,69 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/screen.h"
+
+namespace engine {
+namespace {
+
+/// Half the width and height that the camera sees at that distance.
+Vec2 HalfView(const Camera& camera, float distance) {
+    const Vec2 size = glm::max(camera.ViewportRect().size, 1.0f);
+    const float height = camera.orthographicSize > 0
+                             ? camera.orthographicSize
+                             : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    return {height * size.x / size.y, height};
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+    Ref<Camera> main;
+    Active().ForEach([&](Camera& camera) {
+        if (!main && camera.Object().tag == "MainCamera") main = &camera;
+    });
+    return main;
+}
+
+ActiveList<Camera>& Camera::Active() {
+    static ActiveList<Camera> list;
+    return list;
+}
+
+Rect Camera::ViewportRect() const {
+    return viewport ? viewport->WorldRect() : Rect{{0, 0}, Screen::Size()};
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const Vec2 half = HalfView(*this, nearPlane);
+    return orthographicSize > 0
+               ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+               : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    const Vec3 seen = glm::inverse(Object().Rotation()) * (point - Position());
+    const Rect area = ViewportRect();
+    const Vec2 half = HalfView(*this, seen.z);
+    if (half.y == 0) return {area.Center(), seen.z};
+    return {area.Center() + Vec2(seen) / half * area.size / 2.0f, seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
+    const Rect area = ViewportRect();
+    const Vec2 fromCenter = (Vec2(screenPoint) - area.Center()) * 2.0f / glm::max(area.size, 1.0f);
+    const Vec3 seen{fromCenter * HalfView(*this, screenPoint.z), screenPoint.z};
+    return Position() + Object().Rotation() * seen;
+}
+
+Ray Camera::ScreenRay(Vec2 screenPoint) const {
+    const Vec3 origin = ScreenToWorld({screenPoint, nearPlane});
+    return {origin, Normalized(ScreenToWorld({screenPoint, farPlane}) - origin)};
+}
+
+}  // namespace engine
