@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,15 +33,56 @@ class Batch {
 public:
     /// Four corners, in order around the quad.
     void AddQuad(const Paint& paint, std::span<const BatchVertex, 4> corners);
-    void AddTriangles(const Paint& paint, std::span<const BatchVertex> vertices,
-                      std::span<const std::uint32_t> indices);
+    void AddTriangles(const Paint& paint, std::span<const BatchVertex> corners,
+                      std::span<const std::uint32_t> triangles);
     /// `sprite` stretched over `area` of the plane z = 0, which `matrix` then places.
     void AddSprite(const Sprite& sprite, const Rect& area, const Mat4& matrix, Color color,
+                   const Material* material = nullptr);
+    /// `sprite` over the parallelogram `center` +- `right` +- `up`.
+    void AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color,
                    const Material* material = nullptr);
 
     /// What is added from now on shows only inside this part of the screen.
     void SetClip(std::optional<Rect> area);
     void Clear();
+
+    // For the painter
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        /// Premultiplied, so that an alpha of 0 adds.
+        std::array<std::uint8_t, 4> color;
+        /// 1 reads the glyph sheet, 0 the run's texture.
+        float glyph;
+    };
+
+    /// What one call draws. Glyphs and additive things join whatever run is open.
+    struct Run {
+        /// Null when it holds only glyphs.
+        const Texture* texture = nullptr;
+        bool hasGlyphs = false;
+        /// `Standard`, `Grayscale` or `Spotlight`.
+        Shading shading = Shading::Standard;
+        /// A spotlight's centre (x, y) and size (z, w).
+        Vec4 hole{0};
+        std::optional<Rect> clip;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Run>& Runs() const { return runs; }
+
+private:
+    bool Shows(const Paint& paint, std::span<const BatchVertex> shape) const;
+    Run& RunFor(const Paint& paint);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+    std::optional<Rect> clip;
 };
 
 }  // namespace engine
