@@ -15,9 +15,9 @@ public:
     ~BatchPainter();
 
     /// Draws into the bound framebuffer and viewport, with premultiplied alpha, and adds to
-    /// `statistics`. The depth test and the scissor are the caller's. It leaves blending on, and
-    /// culling and depth writes off. A texture that cannot be read is one failure, and what is
-    /// painted with it stays unseen.
+    /// `statistics`. The depth test and the scissor are the caller's; clips narrow that scissor. It
+    /// leaves blending on, and culling and depth writes off. A texture that cannot be read is one
+    /// failure, and what is painted with it stays unseen.
     void Draw(const Batch& batch, const Mat4& viewProjection, DrawStatistics& statistics);
 
 private:

@@ -1,0 +1,199 @@
+#include "engine/render/gl/batch_painter.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/core/screen.h"
+#include "engine/render/gl/texture_store.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int PictureUnit = 0;
+constexpr int GlyphUnit = 1;
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in float cornerGlyph;
+uniform mat4 viewProjection;
+out vec2 uv;
+out vec4 color;
+flat out float glyph;
+out vec2 point;
+
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    glyph = cornerGlyph;
+    point = position.xy;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* FragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D glyphSheet;
+uniform vec4 hole;
+in vec2 uv;
+in vec4 color;
+flat in float glyph;
+in vec2 point;
+out vec4 result;
+
+// The bias keeps the sharper level until a sprite is shown at well under its size.
+vec4 PictureTexel() { return texture(picture, uv, -0.35); }
+vec4 GlyphTexel() { return texture(glyphSheet, uv).rrrr; }
+
+// 0 inside the hole's rounded rectangle, rising to 1 just outside it.
+float OutsideHole() {
+    vec2 reach = hole.zw * 0.5;
+    float radius = min(32.0, min(reach.x, reach.y));
+    vec2 beyond = max(abs(point - hole.xy) - reach + radius, 0.0);
+    return radius > 0.0 ? smoothstep(4.0, 32.0, length(beyond) - radius) : 1.0;
+}
+
+void main() {
+#if defined(PICTURE) && defined(GLYPHS)
+    if (glyph > 0.5) {
+        result = color * GlyphTexel();
+    } else {
+        result = color * PictureTexel();
+    }
+#elif defined(PICTURE)
+    result = color * PictureTexel();
+#else
+    result = color * GlyphTexel();
+#endif
+#ifdef GRAYSCALE
+    result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#ifdef SPOTLIGHT
+    result *= OutsideHole();
+#endif
+}
+)";
+
+std::string DefinesFor(const Batch::Run& run) {
+    std::string defines;
+    if (run.texture) defines += "#define PICTURE\n";
+    if (run.hasGlyphs) defines += "#define GLYPHS\n";
+    if (run.shading == Shading::Grayscale) defines += "#define GRAYSCALE\n";
+    if (run.shading == Shading::Spotlight) defines += "#define SPOTLIGHT\n";
+    return defines;
+}
+
+/// Narrows the caller's scissor to one clip after another, and puts it back at the end.
+class Clipper {
+public:
+    explicit Clipper(const Mat4& viewProjection) : viewProjection(viewProjection) {
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        glGetIntegerv(GL_SCISSOR_BOX, &scissor.x);
+    }
+    ~Clipper() { Set(std::nullopt); }
+
+    void Set(const std::optional<Rect>& clip) {
+        if (clip == current) return;
+        current = clip;
+        const glm::ivec4 box = clip ? BoxOf(*clip) : scissor;
+        glScissor(box.x, box.y, box.z, box.w);
+        (clip || wasOn ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    }
+
+private:
+    Vec2i PixelOf(Vec2 point) const {
+        const Vec2 fraction = Vec2{viewProjection * Vec4{point, 0, 1}} / 2.0f + 0.5f;
+        return glm::round(Vec2{viewport} + fraction * Vec2{viewport.z, viewport.w});
+    }
+
+    glm::ivec4 BoxOf(const Rect& clip) const {
+        const glm::ivec4 limit = wasOn ? scissor : viewport;
+        const Vec2i min = glm::max(PixelOf(clip.min), Vec2i{limit});
+        const Vec2i max = glm::min(PixelOf(clip.Max()), Vec2i{limit} + Vec2i{limit.z, limit.w});
+        return {min, glm::max(max - min, 0)};
+    }
+
+    Mat4 viewProjection;
+    glm::ivec4 viewport{0};
+    glm::ivec4 scissor{0};
+    bool wasOn = glIsEnabled(GL_SCISSOR_TEST);
+    std::optional<Rect> current;
+};
+
+template <class T>
+void Stream(GLenum target, const Buffer& buffer, const std::vector<T>& items) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+struct BatchPainter::Parts {
+    /// The program with only what the run needs, set up for it.
+    void UseProgramFor(const Batch::Run& run, const Mat4& viewProjection) {
+        const std::string defines = DefinesFor(run);
+        const auto [entry, isNew] =
+            programs.try_emplace(defines, VertexShader, FragmentShader, defines);
+        const Program& program = entry->second;
+        program.Use();
+        if (isNew) {
+            program.Set("picture", PictureUnit);
+            program.Set("glyphSheet", GlyphUnit);
+        }
+        program.Set("viewProjection", viewProjection);
+        program.Set("hole", run.hole * Vec4{Screen::Size(), Screen::Size()});
+    }
+
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+    TextureStore textures;
+    std::map<std::string, Program> programs;
+};
+
+BatchPainter::BatchPainter() : parts(std::make_unique<Parts>()) {
+    using Vertex = Batch::Vertex;
+    glBindVertexArray(parts->layout);
+    glBindBuffer(GL_ARRAY_BUFFER, parts->vertices);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    SetAttribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glyph));
+    glBindVertexArray(0);
+}
+
+BatchPainter::~BatchPainter() = default;
+
+void BatchPainter::Draw(const Batch& batch, const Mat4& viewProjection,
+                        DrawStatistics& statistics) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (batch.Runs().empty()) return;
+
+    if (std::ranges::any_of(batch.Runs(), &Batch::Run::hasGlyphs)) {
+        glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+        parts->textures.BindGlyphSheet();
+    }
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    glBindVertexArray(parts->layout);
+    Stream(GL_ARRAY_BUFFER, parts->vertices, batch.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, parts->indices, batch.Indices());
+
+    Clipper clipper(viewProjection);
+    for (const Batch::Run& run : batch.Runs()) {
+        if (run.texture) parts->textures.Bind(*run.texture);
+        parts->UseProgramFor(run, viewProjection);
+        clipper.Set(run.clip);
+        glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+        ++statistics.drawCalls;
+        statistics.triangles += run.indexCount / 3;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::gl
