@@ -25,4 +25,17 @@ add_custom_command(OUTPUT ${resources}/Sprites/atlas.png ${resources}/Sprites/in
     COMMENT "Packing the sprite atlas")
 list(APPEND baked ${resources}/Sprites/atlas.png)
 
+# Copies the installed font `file` to Fonts/`name`.
+function(add_font name file package)
+    find_file(${name}_font ${file} PATHS /usr/share/fonts /usr/local/share/fonts
+        PATH_SUFFIXES opentype/mplus truetype/dejavu)
+    if(NOT ${name}_font)
+        message(FATAL_ERROR "The font ${file} is missing: install the package ${package}")
+    endif()
+    cmake_path(GET file EXTENSION extension)
+    configure_file(${${name}_font} ${resources}/Fonts/${name}${extension} COPYONLY)
+endfunction()
+add_font(Main Mplus1-Black.otf fonts-mplus)
+add_font(Fallback DejaVuSans-Bold.ttf fonts-dejavu-core)
+
 add_custom_target(resources ALL DEPENDS ${baked})

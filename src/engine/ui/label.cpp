@@ -1,0 +1,45 @@
+#include "engine/ui/label.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/screen.h"
+#include "engine/render/text/text_drawing.h"
+
+namespace engine {
+namespace {
+
+bool OnlyMoves(const Mat4& matrix) {
+    constexpr float Tolerance = 1e-4f;
+    return Distance(matrix[0], Right) < Tolerance && Distance(matrix[1], Up) < Tolerance;
+}
+
+}  // namespace
+
+void Label::SetText(std::string text) {
+    block.SetText(std::move(text));
+}
+
+const TextLayout& Label::LaidOut() const {
+    return block.LaidOut(style, Box().size);
+}
+
+void Label::Draw(Batch& batch, Color tint) const {
+    const Rect box = Box();
+    const Mat4 matrix = glm::translate(Object().WorldMatrix(), Vec3{box.min, 0});
+    const bool onPixels = OnlyMoves(matrix);
+    const float scale = onPixels ? 1 : std::max(Length(matrix[0]), Length(matrix[1]));
+    DrawText(batch, block.LaidOut(style, box.size), style,
+             {matrix, scale * Screen::PixelsPerUnit(), onPixels}, {color, tint});
+}
+
+Vec2 Label::PreferredSize(float width) const {
+    TextStyle fullSize = style;
+    fullSize.shrink = false;
+    return LayOutText(Text(), fullSize, {width, 0}).bounds.size;
+}
+
+Rect Label::Box() const {
+    return Object().HasRect() ? Object().Rect().LocalRect() : Rect{};
+}
+
+}  // namespace engine
