@@ -17,6 +17,7 @@
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/storage.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ Runtime::~Runtime() {
     World::Reset();
     TweenScheduler::Reset();
     Physics::Reset();
+    PointerDispatch::Reset();
     SceneLoader::Reset();
     web::Reset();
     detail::ForgetTemplates();
@@ -52,6 +54,7 @@ void Runtime::Step(float realSeconds) {
     WallClock::loop::BeginFrame(realSeconds);
     Input::loop::BeginFrame();
     SceneLoader::BeginFrame();
+    PointerDispatch::Update();
 
     while (Time::loop::NextFixedStep()) {
         Physics::MarkTriggerStarts();

@@ -29,6 +29,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void FitToScreen();
 
     ListPlace place;

@@ -23,8 +23,7 @@ private:
     void OnStart() override { ShowState(); }
     void OnPointerClick(const PointerData& pointer) override;
     void ShowState();
-    /// The other toggles of its group.
-    std::vector<Ref<Toggle>> Rivals() const;
+    std::vector<Ref<Toggle>> RivalsThatAreOn() const;
 
     bool isOn = false;
 };
