@@ -18,7 +18,7 @@ void WorldText::Draw(Batch& batch, const Viewpoint& viewpoint) const {
     }
     const float scale = std::max(Length(matrix[0]), Length(matrix[1]));
     DrawText(batch, block.LaidOut(style, Vec2{0}), style,
-             {matrix, scale * viewpoint.pixelsPerUnit / depth}, {color, material.color, &material});
+             {matrix, scale * viewpoint.pixelsPerUnit / depth}, {color, colors::White, &material});
 }
 
 Bounds WorldText::WorldBounds() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/text/text_drawing.h"
+#include "engine/ui/layouts.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,11 @@ bool OnlyMoves(const Mat4& matrix) {
 }  // namespace
 
 void Label::SetText(std::string text) {
+    if (text == Text()) return;
     block.SetText(std::move(text));
+    // A row or a column may be sizing this label to its text.
+    if (!Get<LayoutItem>() || !Object().Parent()) return;
+    if (const auto layout = Object().Parent()->Get<Layout>()) layout->MarkDue();
 }
 
 const TextLayout& Label::LaidOut() const {
