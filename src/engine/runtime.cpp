@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -33,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options) {
     Time::loop::Reset();
     WallClock::loop::Reset(options.clock);
     Input::loop::Reset(options.input);
+    audio::Open(std::move(options.audio));
 }
 
 Runtime::~Runtime() {
@@ -43,6 +45,7 @@ Runtime::~Runtime() {
     PointerDispatch::Reset();
     SceneLoader::Reset();
     web::Reset();
+    audio::Close();
     detail::ForgetTemplates();
     Input::loop::Reset(nullptr);
     storage.reset();

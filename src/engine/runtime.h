@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio_options.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
@@ -26,6 +27,7 @@ struct RuntimeOptions {
     InputSource* input = nullptr;
     /// The player's folder, created when missing. Without one, the stores live in memory only.
     std::filesystem::path dataFolder;
+    AudioOptions audio;
 };
 
 /// The engine, running. While it lives there is a world, and `Step` advances it; at its end every

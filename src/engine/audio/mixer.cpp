@@ -1,0 +1,119 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferFrames = 1024;
+/// Shots closer together than this would only be heard as one louder shot.
+constexpr double ShortestRepeat = 0.025;
+
+/// Floats leave the sum of the voices unclipped for the limiter.
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0) {
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void Limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
+void SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+Mixer::Mixer() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!OpenDevice()) {
+        LogInfo("There is no sound device: {}", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice()) throw std::runtime_error(SDL_GetError());
+    }
+    Mix_AllocateChannels(Channels);
+    Mix_SetPostMix(Limit, &limiter);
+}
+
+Mixer::~Mixer() {
+    Mix_SetPostMix(nullptr, nullptr);
+    chunks.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk& Mixer::Decode(const AudioClip& clip) {
+    auto& chunk = chunks[&clip];
+    if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
+    if (!chunk) throw ResourceError(fmt::format("{}: {}", clip.file.string(), SDL_GetError()));
+    return *chunk;
+}
+
+void Mixer::Start(const Voice& voice, float volume) {
+    Mix_Chunk& chunk = Decode(*voice.clip);
+    const std::optional<int> channel = ChooseChannel(voice);
+    if (!channel) return;
+    channels[*channel] = {voice, Time::RealNow()};
+    Mix_HaltChannel(*channel);
+    SetChannelVolume(*channel, volume);
+    Mix_PlayChannel(*channel, &chunk, voice.playback == Playback::Loop ? -1 : 0);
+}
+
+std::optional<int> Mixer::ChooseChannel(const Voice& voice) const {
+    std::optional<int> idle, oldest, oldestOfClip;
+    int voicesOfClip = 0;
+    const auto keepOlder = [&](std::optional<int>& kept, int other) {
+        if (!kept || channels[other].startedAt < channels[*kept].startedAt) kept = other;
+    };
+    const bool isShot = voice.playback == Playback::OneShot;
+    for (int i = 0; i < Channels; ++i) {
+        const auto& [playing, startedAt] = channels[i];
+        if (!Mix_Playing(i)) {
+            idle = i;
+            continue;
+        }
+        if (!isShot && playing.source == voice.source && playing.playback != Playback::OneShot) {
+            return i;
+        }
+        if (playing.playback == Playback::Loop) continue;
+        keepOlder(oldest, i);
+        if (playing.clip != voice.clip) continue;
+        if (isShot && Time::RealNow() - startedAt < ShortestRepeat) return std::nullopt;
+        keepOlder(oldestOfClip, i);
+        ++voicesOfClip;
+    }
+    if (voicesOfClip >= VoicesPerClip) return oldestOfClip;
+    return idle ? idle : oldest;
+}
+
+void Mixer::SetVolume(const AudioSource* source, float volume) {
+    for (int i = 0; i < Channels; ++i) {
+        if (channels[i].voice.source == source) SetChannelVolume(i, volume);
+    }
+}
+
+void Mixer::Stop(const AudioSource* source) {
+    for (int i = 0; i < Channels; ++i) {
+        if (channels[i].voice.source != source) continue;
+        Mix_HaltChannel(i);
+        channels[i] = {};
+    }
+}
+
+}  // namespace engine
