@@ -11,6 +11,7 @@
 #include "engine/net/web_request.h"
 #include "engine/physics/agent.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -75,6 +76,7 @@ void Runtime::Step(float realSeconds) {
     Physics::MarkTriggerStarts();
     UpdateAgents();
     UpdateAnimators();
+    UpdateParticles();
 
     World::DestroyWhatIsDue();
     SceneLoader::EndFrame();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/ribbon_renderer.h"
+
+namespace engine {
+
+/// A band through given points: a beam, a lightning bolt, the outline of a range.
+class LineRenderer : public RibbonRenderer {
+public:
+    std::vector<Vec3> points;
+    /// Otherwise the points are in the object's own space.
+    bool useWorldSpace = true;
+
+private:
+    std::vector<Vec3> Path() const override;
+};
+
+}  // namespace engine

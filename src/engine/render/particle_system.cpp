@@ -1,0 +1,166 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+/// Keeps a frame from holding endless rounds.
+constexpr float ShortestRound = 0.01f;
+
+ActiveList<ParticleSystem> systems;
+
+float Pick(FloatRange range) {
+    return CosmeticRandom().Range(range.min, range.max);
+}
+
+Ray PickLaunch(const ParticleSettings& settings) {
+    RandomGenerator& random = CosmeticRandom();
+    const Quat toAxis = FromToRotation(Forward, settings.axis);
+    switch (settings.shape) {
+        case EmitterShape::Sphere: {
+            const Vec3 point = random.InsideUnitSphere();
+            return {point * settings.radius, Normalized(point)};
+        }
+        case EmitterShape::Cone: {
+            const Vec3 point{random.InsideUnitCircle(), 0};
+            const float lean = glm::radians(settings.coneAngle) * Length(point);
+            const Vec3 way = Normalized(point) * std::sin(lean) + Forward * std::cos(lean);
+            return {toAxis * point * settings.radius, toAxis * way};
+        }
+        case EmitterShape::Circle: {
+            const Vec3 way = toAxis * AngleAxis(Pick({0, 360}), Forward) * Right;
+            return {way * settings.radius, way};
+        }
+        case EmitterShape::Box: {
+            const FloatRange side{-0.5f, 0.5f};
+            return {Vec3{Pick(side), Pick(side), Pick(side)} * settings.boxSize, toAxis * Forward};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void ParticleSystem::Play(Children children) {
+    for (const auto& system : Family(children)) {
+        if (system->IsRunning()) system->Restart();
+    }
+}
+
+void ParticleSystem::Stop(Children children) {
+    for (const auto& system : Family(children)) system->emitting = false;
+}
+
+void ParticleSystem::Clear(Children children) {
+    for (const auto& system : Family(children)) system->particles.clear();
+}
+
+std::vector<Ref<ParticleSystem>> ParticleSystem::Family(Children children) {
+    if (children == Children::Leave) return {Ref<ParticleSystem>(this)};
+    return Object().GetAllInChildren<ParticleSystem>();
+}
+
+void ParticleSystem::OnEnable() {
+    FlatRenderer::OnEnable();
+    systems.Add(*this, stepPlace);
+    particles.clear();  // A copy brings its original's along.
+    Restart();
+    emitting = settings.playOnEnable;
+}
+
+void ParticleSystem::OnDisable() {
+    FlatRenderer::OnDisable();
+    systems.Remove(stepPlace);
+    particles.clear();
+    emitting = false;
+}
+
+void ParticleSystem::Restart() {
+    emitting = true;
+    roundTime = 0;
+    owed = 0;
+    lastPosition.reset();
+}
+
+void ParticleSystem::Step() {
+    const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
+    if (seconds <= 0 || (!emitting && particles.empty())) return;
+
+    Vec3 pull = -Up * settings.gravity;
+    pull = settings.worldSpace ? pull * Object().WorldScale().y
+                               : glm::inverse(Object().Rotation()) * pull;
+    for (Particle& particle : particles) Advance(particle, seconds, pull);
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (emitting) EmitOver(seconds, pull);
+}
+
+void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
+    const float duration = std::max(settings.duration, ShortestRound);
+    const float emittingFor = settings.loop ? seconds : std::min(seconds, duration - roundTime);
+    owed += std::max(settings.rate * emittingFor, 0.0f);
+    const int due = FloorToInt(owed);
+    owed -= std::floor(owed);
+
+    // Spread over the frame's time and way, so that a slow frame leaves no clumps.
+    const Vec3 wayBack = lastPosition.value_or(Position()) - Position();
+    const size_t first = particles.size();
+    Emit(due);
+    for (size_t i = first; i < particles.size(); ++i) {
+        const float ago = (particles.size() - 1.0f - i) / (particles.size() - first);
+        if (settings.worldSpace) particles[i].position += wayBack * ago;
+        Advance(particles[i], seconds * ago, pull);
+    }
+    lastPosition = Position();
+
+    for (float from = roundTime, to = from + seconds; emitting; from = 0, to -= duration) {
+        for (const Burst& burst : settings.bursts) {
+            if (burst.at >= from && burst.at < std::min(to, duration)) Emit(burst.count);
+        }
+        roundTime = to;
+        if (to < duration) break;
+        emitting = settings.loop;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    for (; count > 0 && std::ssize(particles) < settings.maxParticles; --count) {
+        particles.push_back(NewParticle());
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::NewParticle() const {
+    const Ray launch = PickLaunch(settings);
+    Particle particle{
+        .position = launch.origin,
+        .velocity = launch.direction * Pick(settings.speed),
+        .color = Lerp(settings.color, settings.otherColor.value_or(settings.color), Pick({0, 1})),
+        .size = Pick(settings.size),
+        .rotation = Pick(settings.rotation),
+        .spin = Pick(settings.spin),
+        .lifetime = Pick(settings.lifetime)};
+    if (settings.worldSpace) {
+        const Mat4& matrix = Object().WorldMatrix();
+        particle.position = matrix * Vec4{particle.position, 1};
+        particle.velocity = matrix * Vec4{particle.velocity, 0};
+        particle.size *= Length(matrix[0]);
+    }
+    return particle;
+}
+
+void ParticleSystem::Advance(Particle& particle, float seconds, Vec3 pull) const {
+    const Vec3 before = particle.velocity;
+    particle.velocity = (before + pull * seconds) * std::exp(-settings.drag * seconds);
+    particle.position += (before + particle.velocity) * (seconds / 2);
+    particle.rotation += particle.spin * seconds;
+    particle.age += seconds;
+}
+
+void UpdateParticles() {
+    systems.ForEach([](ParticleSystem& system) { system.Step(); });
+}
+
+}  // namespace engine

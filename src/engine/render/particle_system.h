@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/particle_settings.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Whether an order to a particle system also reaches those on its object's active descendants.
+enum class Children { Include, Leave };
+
+/// Emits, moves and draws the particles of one effect, which scale with its object. Disabling it
+/// ends them. On an object with a rectangle no camera sees it: there a `ParticleGraphic` shows it.
+class ParticleSystem : public FlatRenderer {
+public:
+    struct Particle {
+        /// In the world or in the object's space, as the settings say.
+        Vec3 position{0};
+        Vec3 velocity{0};
+        Color color;
+        float size = 1;
+        float rotation = 0;
+        float spin = 0;
+        float age = 0;
+        float lifetime = 1;
+    };
+
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {}
+
+    /// May change at any time. What a particle started with stays.
+    ParticleSettings settings;
+
+    /// Starts a round from its beginning; live particles go on. Does nothing while disabled.
+    void Play(Children children = Children::Include);
+    /// Emits no more; live particles go on.
+    void Stop(Children children = Children::Include);
+    /// Ends the live particles.
+    void Clear(Children children = Children::Include);
+
+    bool IsEmitting() const { return emitting; }
+    /// The oldest first.
+    std::span<const Particle> Particles() const { return particles; }
+
+    Bounds WorldBounds() const override;
+    void Draw(Batch& batch, const Viewpoint& viewpoint) const override;
+    /// Flat on the screen.
+    void DrawAmongWidgets(Batch& batch, Color tint) const;
+
+private:
+    friend void UpdateParticles();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<Ref<ParticleSystem>> Family(Children children);
+    void Restart();
+    void Step();
+    void EmitOver(float seconds, Vec3 pull);
+    void Emit(int count);
+    Particle NewParticle() const;
+    void Advance(Particle& particle, float seconds, Vec3 pull) const;
+
+    Mat4 ParticleSpace() const;
+    float SizeOf(const Particle& particle) const;
+    void DrawParticles(Batch& batch, const Mat4& space, Quat facing, Color tint) const;
+
+    std::vector<Particle> particles;
+    bool emitting = false;
+    float roundTime = 0;
+    /// The fraction of a particle that the rate still owes.
+    float owed = 0;
+    /// Where the object stood a frame ago.
+    std::optional<Vec3> lastPosition;
+    ListPlace stepPlace;
+};
+
+/// For the frame loop.
+void UpdateParticles();
+
+}  // namespace engine
