@@ -31,3 +31,11 @@ function(add_layer name)
     target_link_libraries(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
+
+# A program that runs the game, and so needs its resources. It links the arguments after `main`.
+function(add_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    add_dependencies(${name} resources)
+endfunction()

@@ -1,0 +1,39 @@
+#include "playtest/state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace playtest {
+
+using nlohmann::json;
+
+json DescribeState() {
+    return {
+        {"scene", engine::ActiveSceneName()},
+        {"timeScale", ToJson(engine::Time::Scale())},
+        {"objects", engine::ObjectCount()},
+        {"failures", engine::FailureCount()},
+        {"player", nullptr},
+        {"tutorial", nullptr},
+        {"battle", nullptr},
+        {"board", nullptr},
+    };
+}
+
+json ToJson(float number) {
+    return std::round(number * 1000.0) / 1000 + 0.0;  // Adding zero turns -0 into 0.
+}
+
+json ToJson(engine::Vec2 point) {
+    return {ToJson(point.x), ToJson(point.y)};
+}
+
+json ToJson(engine::Vec3 point) {
+    return {ToJson(point.x), ToJson(point.y), ToJson(point.z)};
+}
+
+}  // namespace playtest
