@@ -1,0 +1,112 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/batch.h"
+#include "engine/scene/world.h"
+#include "engine/ui/particle_graphic.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public test::EngineTest {
+protected:
+    static ParticleSystem& Effect(ParticleSettings settings) {
+        return CreateObject("Effect").Add<ParticleSystem>(std::move(settings));
+    }
+    static int Count(const ParticleSystem& system) { return std::ssize(system.Particles()); }
+};
+
+TEST_F(ParticleSystemTest, EmitsByRateAndBurstsWithinItsRoundsAndItsLimit) {
+    const std::pair<ParticleSettings, int> cases[] = {
+        {{.rate = 10, .lifetime = 9}, 22},
+        {{.loop = false, .rate = 10.5f, .lifetime = 9}, 10},
+        {{.rate = 0, .bursts = {{5}, {2, 0.5f}}, .lifetime = 9}, 19},
+        {{.loop = false, .rate = 0, .bursts = {{5}, {2, 0.5f}}, .lifetime = 9}, 7},
+        {{.duration = 0, .loop = false, .rate = 0, .bursts = {{5}}, .lifetime = 9}, 5},
+        {{.loop = false, .rate = 0, .bursts = {{5}}, .lifetime = 2}, 0},
+        {{.rate = 1e9f, .maxParticles = 30}, 30},
+        {{.playOnEnable = false}, 0}};
+    for (const auto& [settings, expected] : cases) {
+        const ParticleSystem& system = Effect(settings);
+        Run(2.25f);
+        EXPECT_EQ(Count(system), expected);
+    }
+}
+
+TEST_F(ParticleSystemTest, OrdersReachItsChildrenAndAReusedEffectStartsAfresh) {
+    const ParticleSettings burst{.loop = false, .rate = 0, .bursts = {{3}}};
+    ParticleSystem& parent = Effect(burst);
+    auto& child = parent.Object().AddChild("Smoke").Add<ParticleSystem>(burst);
+    Frames();
+    parent.Play(Children::Leave);
+    Frames();
+    EXPECT_EQ(Count(parent), 6);
+    EXPECT_EQ(Count(*Instantiate(parent.Object()).Get<ParticleSystem>()), 0);
+
+    parent.Stop();
+    EXPECT_FALSE(child.IsEmitting());
+    EXPECT_EQ(Count(child), 3);
+    parent.Clear();
+    EXPECT_EQ(Count(child), 0);
+
+    parent.Object().SetActive(false);
+    parent.Object().SetActive(true);
+    Frames();
+    EXPECT_EQ(Count(child), 3);
+}
+
+TEST_F(ParticleSystemTest, OnlyRealTimeRunsWhilePausedAndTheGamesDiceAreLeftAlone) {
+    Time::SetScale(0);
+    RandomGenerator dice = Random();
+    const ParticleSystem& paused = Effect({.bursts = {{3}}});
+    const ParticleSystem& running = Effect({.realTime = true});
+    Run(0.5f);
+    EXPECT_EQ(Count(paused), 0);
+    EXPECT_GT(Count(running), 0);
+    EXPECT_EQ(Random().Bits(), dice.Bits());
+}
+
+TEST_F(ParticleSystemTest, FallsDownTheWorldAndFollowsItsObjectOnlyInLocalSpace) {
+    for (const bool worldSpace : {false, true}) {
+        const ParticleSystem& system = Effect({.loop = false,
+                                               .rate = 0,
+                                               .bursts = {{1}},
+                                               .radius = 0,
+                                               .worldSpace = worldSpace,
+                                               .lifetime = 2,
+                                               .speed = 0,
+                                               .gravity = 10});
+        system.Object().SetEulerAngles({0, 0, 90});
+        Frames();
+        system.Object().MoveBy({7, 0, 0});
+        Run(1);
+        EXPECT_LT(Distance(system.WorldBounds().Center(), {worldSpace ? 0 : 7, -5, 0}), 0.01f);
+    }
+}
+
+TEST_F(ParticleSystemTest, ConesAndCirclesLieAroundTheirAxis) {
+    const auto& cone = Effect({.bursts = {{50}}, .shape = EmitterShape::Cone, .axis = -Forward});
+    const auto& circle = Effect({.bursts = {{50}}, .shape = EmitterShape::Circle});
+    Frames();
+    ASSERT_EQ(Count(cone) + Count(circle), 100);
+    for (const auto& p : cone.Particles()) EXPECT_LE(Angle(p.velocity, -Forward), 25.01f);
+    for (const auto& p : circle.Particles()) EXPECT_NEAR(Angle(p.velocity, Up), 90, 0.01f);
+}
+
+TEST_F(ParticleSystemTest, AmongWidgetsItIsFlatAndHiddenFromCameras) {
+    const ParticleSystem& system = Effect({.rate = 0, .bursts = {{4}}, .radius = 300});
+    system.Object().Add<RectTransform>();
+    const auto& graphic = system.Object().Add<ParticleGraphic>();
+    Frames();
+    Batch batch;
+    system.Draw(batch, {});
+    EXPECT_TRUE(batch.Vertices().empty());
+    graphic.Draw(batch, colors::White);
+    EXPECT_EQ(batch.Vertices().size(), 16);
+    for (const auto& vertex : batch.Vertices()) EXPECT_EQ(vertex.position.z, 0);
+}
+
+}  // namespace
+}  // namespace engine
