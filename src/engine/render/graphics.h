@@ -20,6 +20,7 @@ public:
     ~Graphics();
 
     /// Draws every camera and canvas into the window, at the size last given to `Screen::Resize`.
+    /// With a `HeadlessContext` it draws out of sight, and returns when the picture is done.
     void Draw();
     /// Draws the same into a picture. With `transparent`, what nothing covers stays see-through.
     Picture Capture(bool transparent = false);

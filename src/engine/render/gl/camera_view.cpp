@@ -1,0 +1,99 @@
+#include "engine/render/gl/camera_view.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/guard.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int ShadowSizeStep = 256;
+constexpr int MaxShadowSize = 2048;
+
+struct FlatThing {
+    const FlatRenderer* renderer;
+    float depth;
+};
+
+/// In the order of drawing, with those that show through meshes at the end.
+std::vector<FlatThing> FlatThingsSeenBy(const Camera& camera, const Frustum& view) {
+    const Vec3 forward = camera.Object().Forward();
+    std::vector<FlatThing> things;
+    FlatRenderer::Active().ForEach([&](const FlatRenderer& renderer) {
+        if (!(camera.layers >> renderer.Object().layer & 1)) return;
+        Guarded(&renderer, "WorldBounds", [&] {
+            const Bounds bounds = renderer.WorldBounds();
+            if (!view.Touches(bounds)) return;
+            things.push_back({&renderer, glm::dot(bounds.Center(), forward)});
+        });
+    });
+    std::ranges::stable_sort(things, {}, [](const FlatThing& thing) {
+        return std::tuple(thing.renderer->onTop, thing.renderer->sortingOrder, -thing.depth);
+    });
+    return things;
+}
+
+}  // namespace
+
+Quality Quality::OfDevice() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto names = [&](const char* part) { return name.find(part) != name.npos; };
+    if (std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, names)) {
+        return {.triangles = 60'000, .samples = 4, .shadowTaps = 1, .shadowScale = 1.4f};
+    }
+    return {.triangles = 1'000'000, .samples = 4, .shadowTaps = 4, .shadowScale = 1.8f};
+}
+
+GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
+    const Mat4 worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Frustum view(worldToClip);
+    meshes.Gather(camera.layers, view);
+    ShadowMap* shadows = AimShadows(camera, view, size);
+    if (shadows) meshes.FindCasters(Frustum(shadows->WorldToClip()));
+    const Detail detail = budget.Choose(meshes);
+    if (shadows) meshPainter.DrawShadows(meshes, detail, *shadows, statistics);
+
+    BeginPicture(camera, size, detail.smoothEdges ? quality.samples : 0);
+    meshPainter.Draw(meshes, detail, camera, shadows, statistics);
+    DrawFlatThings(camera, worldToClip, size, statistics);
+    return target->Resolve();
+}
+
+ShadowMap* CameraView::AimShadows(const Camera& camera, const Frustum& view, Vec2i size) {
+    if (!camera.lighting.shadows || !meshes.LitBounds()) return nullptr;
+    const std::vector<Vec3> corners = view.CornersWithin(*meshes.LitBounds());
+    if (corners.empty()) return nullptr;
+    const int steps = CeilToInt(std::max(size.x, size.y) * quality.shadowScale / ShadowSizeStep);
+    const int side = std::min(steps * ShadowSizeStep, MaxShadowSize);
+    if (!shadowMap || shadowMap->Size() != side) shadowMap.emplace(side);
+    shadowMap->Cover(corners, camera.lighting.towardSun);
+    return &*shadowMap;
+}
+
+void CameraView::BeginPicture(const Camera& camera, Vec2i size, int samples) {
+    if (!target || !target->Is(size, samples)) target.emplace(size, samples);
+    target->Bind();
+    const Color color = camera.background.value_or(colors::Clear);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void CameraView::DrawFlatThings(const Camera& camera, const Mat4& worldToClip, Vec2i size,
+                                DrawStatistics& statistics) {
+    const Viewpoint viewpoint{camera.Position(), camera.Object().Rotation(),
+                              camera.ProjectionMatrix()[1][1] * size.y / 2};
+    const std::vector<FlatThing> things = FlatThingsSeenBy(camera, Frustum(worldToClip));
+    for (const bool onTop : {false, true}) {
+        batch.Clear();
+        for (const FlatThing& thing : things) {
+            if (thing.renderer->onTop != onTop) continue;
+            Guarded(thing.renderer, "Draw", [&] { thing.renderer->Draw(batch, viewpoint); });
+        }
+        (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
+        batchPainter.Draw(batch, worldToClip, statistics);
+    }
+}
+
+}  // namespace engine::gl

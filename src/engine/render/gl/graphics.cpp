@@ -1,0 +1,183 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/guard.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl/camera_view.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+/// Stretches a texture over the viewport.
+constexpr const char* CopyVertex = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+})";
+constexpr const char* CopyFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 pixel;
+void main() {
+    pixel = texture(picture, uv);
+})";
+
+/// A camera or a canvas.
+struct Layer {
+    int sortOrder = 0;
+    Camera* camera = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+std::vector<Layer> LayersInOrder() {
+    std::vector<Layer> layers;
+    Camera::Active().ForEach([&](Camera& camera) {
+        layers.push_back({camera.sortOrder, &camera, nullptr});
+    });
+    for (const Ref<Canvas>& canvas : Canvas::Active()) {
+        layers.push_back({canvas->sortOrder, nullptr, &*canvas});
+    }
+    std::ranges::stable_sort(layers, {}, &Layer::sortOrder);
+    return layers;
+}
+
+/// The whole pixels of the window that a rectangle of the screen covers.
+Rect ToPixels(const Rect& area) {
+    const Rect screen = Screen::PixelArea();
+    const Vec2 scale = screen.size / Screen::Size();
+    const Vec2 min = glm::round(area.min * scale);
+    return {screen.min + min, glm::round(area.Max() * scale) - min};
+}
+
+void RequireContext() {
+    GLint version = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &version);
+    if (version < 3) throw std::runtime_error("The game needs OpenGL ES 3.0");
+}
+
+}  // namespace
+
+struct Graphics::Parts {
+    void DrawInto(GLuint target, Color backdrop);
+    void DrawCamera(const Camera& camera);
+    void PaintWidgets();
+    /// Aims at a part of the window, and keeps the bars beside the screen clean.
+    void Aim(const Rect& pixels) const;
+
+    gl::Quality quality = gl::Quality::OfDevice();
+    gl::MeshPainter meshPainter{quality.shadowTaps};
+    gl::BatchPainter batchPainter;
+    gl::Program copyProgram{CopyVertex, CopyFragment};
+    gl::VertexArray noVertices;
+    /// One for each camera of the last picture, in the order of drawing.
+    std::deque<gl::CameraView> views;
+    size_t viewsUsed = 0;
+    /// Canvases that follow each other are painted together.
+    Batch widgets;
+    GLuint framebuffer = 0;
+    /// Stands in for the window where the context has none.
+    std::optional<gl::ColorTarget> offscreen;
+    DrawStatistics statistics;
+};
+
+void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
+    framebuffer = target;
+    statistics = {};
+    viewsUsed = 0;
+    meshPainter.FreeUnused();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Layer& layer : LayersInOrder()) {
+        if (layer.camera) {
+            PaintWidgets();
+            DrawCamera(*layer.camera);
+        } else {
+            Guarded(layer.canvas, "Draw", [&] { layer.canvas->Draw(widgets); });
+        }
+    }
+    PaintWidgets();
+    while (views.size() > viewsUsed) views.pop_back();
+}
+
+void Graphics::Parts::DrawCamera(const Camera& camera) {
+    const Rect pixels = ToPixels(camera.ViewportRect());
+    if (!(pixels.size.x >= 1 && pixels.size.y >= 1)) return;
+    if (viewsUsed == views.size()) views.emplace_back(quality, meshPainter, batchPainter);
+    // A viewport that is blown up far beyond the window is stretched, not given the memory.
+    const Vec2i size = glm::min(pixels.size, 2.0f * Screen::PixelArea().size);
+    const GLuint picture = views[viewsUsed++].Draw(camera, size, statistics);
+
+    Aim(pixels);
+    const bool opaque = camera.background && camera.background->a >= 1;
+    (opaque ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    copyProgram.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisable(GL_SCISSOR_TEST);
+    ++statistics.drawCalls;
+}
+
+void Graphics::Parts::PaintWidgets() {
+    if (widgets.Indices().empty()) return;
+    Aim(Screen::PixelArea());
+    constexpr float Depth = 10'000;
+    const Mat4 projection =
+        glm::orthoLH_NO(0.0f, Screen::Width, 0.0f, Screen::Height(), -Depth, Depth);
+    batchPainter.Draw(widgets, projection, statistics);
+    glDisable(GL_SCISSOR_TEST);
+    widgets.Clear();
+}
+
+void Graphics::Parts::Aim(const Rect& pixels) const {
+    const Rect screen = Screen::PixelArea();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(pixels.min.x, pixels.min.y, pixels.size.x, pixels.size.y);
+    glScissor(screen.min.x, screen.min.y, screen.size.x, screen.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+}
+
+Graphics::Graphics() {
+    RequireContext();
+    parts = std::make_unique<Parts>();
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Draw() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_UNDEFINED) {
+        parts->DrawInto(0, colors::Black);
+        return;
+    }
+    std::optional<gl::ColorTarget>& target = parts->offscreen;
+    if (!target || target->size != Screen::WindowPixels()) target.emplace(Screen::WindowPixels());
+    parts->DrawInto(target->framebuffer, colors::Black);
+    // Nothing will show this picture and so wait for it.
+    glFinish();
+}
+
+Picture Graphics::Capture(bool transparent) {
+    const gl::ColorTarget target(Screen::WindowPixels());
+    parts->DrawInto(target.framebuffer, transparent ? colors::Clear : colors::Black);
+    return target.Read();
+}
+
+DrawStatistics Graphics::Statistics() const {
+    return parts->statistics;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/core/color.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+
+namespace engine::gl {
+
+/// What differs between the copies of a mesh that one call draws.
+struct MeshInstance {
+    /// The upper three rows of its matrix.
+    glm::mat3x4 rows;
+    Color tint;
+    /// Its alpha holds 1 for a surface that takes no light.
+    Color emission = colors::Clear;
+    Color flash = colors::Clear;
+};
+
+/// Keeps meshes on the graphics card, from when they are first drawn until they are gone.
+class MeshStore {
+public:
+    /// One call with the program in use; none when there is nothing to draw.
+    void Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
+              DrawStatistics& statistics);
+    /// Must come before each picture, as a new mesh may have the address of one that is gone.
+    void FreeUnused();
+
+private:
+    struct Stored {
+        explicit Stored(const SharedMesh& mesh);
+
+        std::weak_ptr<const Mesh> source;
+        VertexArray layout;
+        Buffer vertices;
+        Buffer indices;
+        Buffer instances;
+    };
+
+    std::unordered_map<const Mesh*, Stored> meshes;
+};
+
+}  // namespace engine::gl
