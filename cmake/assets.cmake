@@ -1,6 +1,7 @@
 # Turns assets/ into build/resources/, which the game reads. The `resources` target makes all of it.
 #
 #   assets/Sprites/**.svg    packed into one atlas, with the portraits of the models
+#   assets/Sounds/**.sound   synthesised to WAV, unless a recording of that name lies beside it
 #   everything else          copied as it is
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
@@ -37,5 +38,32 @@ function(add_font name file package)
 endfunction()
 add_font(Main Mplus1-Black.otf fonts-mplus)
 add_font(Fallback DejaVuSans-Bold.ttf fonts-dejavu-core)
+
+file(GLOB_RECURSE sounds CONFIGURE_DEPENDS RELATIVE ${assets}
+    ${assets}/Sounds/*.sound ${assets}/Sounds/*.wav ${assets}/Sounds/*.ogg)
+file(GLOB_RECURSE stale_sounds ${resources}/Sounds/*)
+foreach(file IN LISTS sounds)
+    string(REGEX REPLACE "\\.sound$" "" name ${file})
+    if(name STREQUAL file)
+        set(output ${resources}/${file})
+        set(baker ${CMAKE_COMMAND} -E copy)
+        set(tool)
+    elseif(${name}.wav IN_LIST sounds OR ${name}.ogg IN_LIST sounds)
+        continue()
+    else()
+        set(output ${resources}/${name}.wav)
+        set(baker bake_sound)
+        set(tool bake_sound)
+    endif()
+    add_custom_command(OUTPUT ${output} DEPENDS ${tool} ${assets}/${file}
+        COMMAND ${baker} ${assets}/${file} ${output}
+        COMMENT "Baking ${file}")
+    list(APPEND baked ${output})
+    list(REMOVE_ITEM stale_sounds ${output})
+endforeach()
+# The game loads sounds by the folder, so one that was removed or replaced must not linger.
+if(stale_sounds)
+    file(REMOVE ${stale_sounds})
+endif()
 
 add_custom_target(resources ALL DEPENDS ${baked})
