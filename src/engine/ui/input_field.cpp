@@ -32,6 +32,12 @@ SceneObject& AddStretched(SceneObject& parent, std::string name, float sideMargi
     return child;
 }
 
+Image& AddCaret(const Label& label) {
+    SceneObject& caret = AddWidget(label.Object(), "Caret", {CaretWidth, label.style.size});
+    caret.Rect().SetAnchor({0, 0.5f});
+    return caret.Add<Image>();
+}
+
 }  // namespace
 
 std::string InputField::Text() const {
@@ -131,10 +137,12 @@ void InputField::MoveCaret(size_t place) {
 }
 
 void InputField::Show() {
-    if (!label || !placeholder || !caret) return;
+    if (!label) return;
+    if (!caret) caret = &AddCaret(*label);
     label->SetText(Literal(Text()));
-    placeholder->SetEnabled(letters.empty());
+    if (placeholder) placeholder->SetEnabled(letters.empty());
     const bool lit = std::fmod(Time::RealNow() - caretMovedAt, BlinkSeconds) < BlinkSeconds / 2;
+    caret->color = label->color;
     caret->SetEnabled(HasFocus() && lit);
     const float offset = OffsetOf(HasFocus() ? caretPlace : 0);
     caret->Object().Rect().SetAnchoredPosition({offset, 0});
@@ -159,12 +167,9 @@ InputField& MakeInputField(SceneObject& widget, std::string placeholder, TextSty
     SceneObject& view = AddStretched(widget, "View", margin / 2);
     view.Add<RectClip>();
     SceneObject& text = AddStretched(view, "Text", margin / 2);
-    SceneObject& caret = AddWidget(text, "Caret", {CaretWidth, style.size * Font::LineHeight});
-    caret.Rect().SetAnchor({0, 0.5f});
 
     InputField& field = widget.Add<InputField>();
     field.label = &text.Add<Label>("", style);
-    field.caret = &caret.Add<Image>();
     style.outline = false;
     field.placeholder =
         &AddStretched(view, "Placeholder", margin / 2).Add<Label>(std::move(placeholder), style);

@@ -12,14 +12,16 @@ namespace engine {
 
 /// One line of text that the player types. A press gives it the focus, and from then on keys reach
 /// nothing else. Return, Escape, a press elsewhere or being switched off ends that. What is typed
-/// shows as written, tags and all. Made by `MakeInputField`.
+/// shows as written, tags and all.
 class InputField : public Control, public PressHandler {
 public:
     /// In letters; 0 for none.
     int characterLimit = 0;
+    /// On one line, stretched over a clipping parent: the field scrolls it sideways.
     Ref<Label> label;
     /// Shows while the text is empty.
     Ref<Label> placeholder;
+    /// The field makes it, in the label's colour.
     Ref<Image> caret;
 
     /// The player changed the text.

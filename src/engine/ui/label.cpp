@@ -14,6 +14,11 @@ bool OnlyMoves(const Mat4& matrix) {
     return Distance(matrix[0], Right) < Tolerance && Distance(matrix[1], Up) < Tolerance;
 }
 
+Vec2 NearestPixel(Vec2 point) {
+    const Vec2 pixelsPerUnit = Screen::PixelArea().size / Screen::Size();
+    return glm::round(point * pixelsPerUnit) / pixelsPerUnit;
+}
+
 }  // namespace
 
 void Label::SetText(std::string text) {
@@ -30,8 +35,9 @@ const TextLayout& Label::LaidOut() const {
 
 void Label::Draw(Batch& batch, Color tint) const {
     const Rect box = Box();
-    const Mat4 matrix = glm::translate(Object().WorldMatrix(), Vec3{box.min, 0});
+    Mat4 matrix = glm::translate(Object().WorldMatrix(), Vec3{box.min, 0});
     const bool onPixels = OnlyMoves(matrix);
+    if (onPixels) matrix[3] = Vec4{NearestPixel(matrix[3]), matrix[3].z, 1};
     const float scale = onPixels ? 1 : std::max(Length(matrix[0]), Length(matrix[1]));
     DrawText(batch, block.LaidOut(style, box.size), style,
              {matrix, scale * Screen::PixelsPerUnit(), onPixels}, {color, tint});

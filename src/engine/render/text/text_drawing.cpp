@@ -36,12 +36,7 @@ class LetterPainter {
 public:
     LetterPainter(Batch& batch, const TextStyle& style, const TextPlacement& placement,
                   const TextColors& colors)
-        : batch(batch), style(style), placement(placement), colors(colors) {
-        if (!placement.onPixels) return;
-        // The text moves by whole pixels, so that its letters keep their distances.
-        const Vec2 origin = Vec2{placement.matrix[3]} * placement.pixelsPerUnit;
-        matrix[3] = Vec4{glm::round(origin) / placement.pixelsPerUnit, matrix[3].z, 1};
-    }
+        : batch(batch), style(style), placement(placement), colors(colors) {}
 
     void DrawOutline(const PlacedLetter& placed) {
         if (placed.letter.sprite) return;
@@ -127,7 +122,7 @@ private:
     const TextStyle& style;
     const TextPlacement& placement;
     const TextColors& colors;
-    Mat4 matrix = placement.matrix;
+    const Mat4& matrix = placement.matrix;
     GlyphSheet& sheet = GlyphSheet::Shared();
     float sizeLimit = sheet.SizeLimit();
 };

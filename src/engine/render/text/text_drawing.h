@@ -13,9 +13,9 @@ struct TextPlacement {
     Mat4 matrix{1};
     /// Pixels that one unit of the layout covers.
     float pixelsPerUnit = 1;
-    /// For upright, unscaled text on the screen: glyphs are made at exactly their size and laid on
-    /// the window's pixels. Other text uses the next of a few sizes, so that a tween or a change of
-    /// distance does not fill the glyph sheet.
+    /// For upright, unscaled text whose box starts on a pixel: glyphs are made at exactly their
+    /// size and laid on the window's pixels. Other text uses the next of a few sizes, so that a
+    /// tween or a change of distance does not fill the glyph sheet.
     bool onPixels = false;
 };
 
