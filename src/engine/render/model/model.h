@@ -23,6 +23,9 @@ struct Model {
         /// Empty for a marker, such as a muzzle.
         SharedMesh mesh;
         bool castsShadow = true;
+
+        /// Level 0 is `mesh`, which must be there; each further one follows `simpler`.
+        const Mesh& MeshAt(int level) const;
     };
 
     /// The last word of its path.
@@ -33,7 +36,6 @@ struct Model {
 
     /// Empty when there is none.
     Clip FindClip(std::string_view clipName) const;
-    /// `level` 0 is the full detail; each further one follows the meshes' `simpler`.
     int TriangleCount(int level = 0) const;
 };
 
@@ -41,7 +43,7 @@ struct Model {
 /// its copies share their meshes. Throws `ResourceError` with the file, the line and the cause.
 const Model& LoadModel(std::string_view path);
 /// The model in `text`, which may use resources. Throws as `LoadModel` does.
-Model ParseModel(std::string text, std::string sourceName);
+Model ParseModel(std::string_view text, std::string sourceName);
 
 /// Gives `root` a descendant for each part, on the root's layer; `FindDescendant` finds them by
 /// name. If the model has clips, the root's `Animator` gets them, and is added when it is missing.
