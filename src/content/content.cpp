@@ -1,7 +1,12 @@
 #include "content/content.h"
 
+#include "content/scenes/edit_ui_scene.h"
+#include "engine/scene/scenes.h"
+
 namespace game {
 
-void RegisterContent() {}
+void RegisterContent() {
+    engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
+}
 
 }  // namespace game
