@@ -7,6 +7,9 @@ namespace {
 
 /// Less than this rounds to nothing in a byte.
 constexpr float FaintestAlpha = 0.5f / 255;
+/// A run that also reads glyphs costs a software rasteriser a third more for each pixel. From this
+/// area on, in screen units, a call of its own is cheaper.
+constexpr float BackdropArea = 300 * 300;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
@@ -30,14 +33,24 @@ Vec4 HoleOf(const Material& spotlight) {
     return {Vec2{spotlight.Property("_HoleCenter")}, Vec2{spotlight.Property("_HoleSize")}};
 }
 
-bool Touches(std::span<const BatchVertex> shape, const Rect& area) {
+bool IsVisible(const Paint& paint, std::span<const BatchVertex> shape) {
+    const float opacity = TintOf(paint).a;
+    return std::ranges::any_of(
+        shape, [&](const BatchVertex& v) { return v.color.a * opacity >= FaintestAlpha; });
+}
+
+Rect ExtentOf(std::span<const BatchVertex> shape) {
     Vec2 min = shape.front().position;
     Vec2 max = min;
     for (const BatchVertex& vertex : shape) {
         min = glm::min(min, Vec2{vertex.position});
         max = glm::max(max, Vec2{vertex.position});
     }
-    return glm::all(glm::lessThan(glm::max(min, area.min), glm::min(max, area.Max())));
+    return {min, max - min};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.Max(), b.Max())));
 }
 
 }  // namespace
@@ -49,8 +62,12 @@ void Batch::AddQuad(const Paint& paint, std::span<const BatchVertex, 4> corners)
 
 void Batch::AddTriangles(const Paint& paint, std::span<const BatchVertex> corners,
                          std::span<const std::uint32_t> triangles) {
-    if (triangles.empty() || !Shows(paint, corners)) return;
-    RunFor(paint).indexCount += triangles.size();
+    if (triangles.empty() || !IsVisible(paint, corners)) return;
+    const Rect extent = ExtentOf(corners);
+    if (clip && !Overlap(extent, *clip)) return;
+
+    const bool backdrop = paint.texture && extent.size.x * extent.size.y >= BackdropArea;
+    RunFor(paint, backdrop).indexCount += triangles.size();
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const std::uint32_t index : triangles) indices.push_back(first + index);
 
@@ -91,17 +108,12 @@ void Batch::Clear() {
     clip.reset();
 }
 
-bool Batch::Shows(const Paint& paint, std::span<const BatchVertex> shape) const {
-    const float opacity = TintOf(paint).a;
-    const auto visible = [&](const BatchVertex& v) { return v.color.a * opacity >= FaintestAlpha; };
-    return std::ranges::any_of(shape, visible) && (!clip || Touches(shape, *clip));
-}
-
-Batch::Run& Batch::RunFor(const Paint& paint) {
+Batch::Run& Batch::RunFor(const Paint& paint, bool backdrop) {
     Shading shading = ShadingOf(paint);
     if (shading == Shading::Unlit || shading == Shading::Additive) shading = Shading::Standard;
     const Vec4 hole = shading == Shading::Spotlight ? HoleOf(*paint.material) : Vec4{0};
     const auto accepts = [&](const Run& run) {
+        if (paint.texture ? backdrop && run.hasGlyphs : run.hasBackdrop) return false;
         return (!run.texture || !paint.texture || run.texture == paint.texture) &&
                run.shading == shading && run.hole == hole && run.clip == clip;
     };
@@ -114,6 +126,7 @@ Batch::Run& Batch::RunFor(const Paint& paint) {
     Run& run = runs.back();
     if (paint.texture) {
         run.texture = paint.texture;
+        run.hasBackdrop |= backdrop;
     } else {
         run.hasGlyphs = true;
     }

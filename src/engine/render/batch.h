@@ -57,11 +57,13 @@ public:
         float glyph;
     };
 
-    /// What one call draws. Glyphs and additive things join whatever run is open.
+    /// What one call draws. Sprites, glyphs and additive things share one.
     struct Run {
         /// Null when it holds only glyphs.
         const Texture* texture = nullptr;
         bool hasGlyphs = false;
+        /// It holds a shape so large that glyphs are kept out.
+        bool hasBackdrop = false;
         /// `Standard`, `Grayscale` or `Spotlight`.
         Shading shading = Shading::Standard;
         /// A spotlight's centre (x, y) and size (z, w).
@@ -76,8 +78,7 @@ public:
     const std::vector<Run>& Runs() const { return runs; }
 
 private:
-    bool Shows(const Paint& paint, std::span<const BatchVertex> shape) const;
-    Run& RunFor(const Paint& paint);
+    Run& RunFor(const Paint& paint, bool backdrop);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
