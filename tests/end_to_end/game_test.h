@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+/// A test that plays the real game through the driver, on a data folder of its own. It fails when
+/// the engine counted a failure. The seed is 1, and the clock starts on Monday 2026-01-05 at 10:00.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts `game`, in the login scene unless another is named. Prepare `folder` and `options`
+    /// first.
+    void Start(const std::string& scene = {});
+    /// Shuts the game down, after which its files are complete.
+    void Quit();
+    /// Runs `play`, which calls `Start`, in another process on the same folder, and quits there: a
+    /// later `Start` is a true restart. Only files and the test's verdict come back. Call it as
+    /// often as needed, but before this process's own `Start`.
+    void PlayEarlier(const std::function<void()>& play);
+
+    /// Both cover the whole run.
+    bool Logged(std::string_view text);
+    bool Played(std::string_view sound);
+
+    TempFolder folder;
+    game::Options options;
+    std::optional<playtest::Driver> game;
+
+private:
+    void ReadJournal();
+
+    bool started = false;
+    std::string log;
+    std::vector<std::string> sounds;
+};
+
+}  // namespace test
