@@ -179,7 +179,12 @@ void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, Sce
 void BuildEditUiScene() {
     SceneObject& scenery = engine::CreateCanvas("Scenery", -1);
     auto& sky = AddSky(scenery, Stretched(0, TopBarHeight - 16, 0, WorkbenchHeight));
-    AddEditUiDiorama(AddGroup(sky, "Stage", Centered(1080, 700, 0, 40)).Rect());
+    // It grows less than the sky, or the diorama would outgrow the screen's width.
+    const Place stage{.anchorMin = {0, 0.3f},
+                      .anchorMax = {1, 0.7f},
+                      .position = {0, -56},
+                      .sizeDelta = {0, 380}};
+    AddEditUiDiorama(AddGroup(sky, "Stage", stage).Rect());
 
     SceneObject& canvas = engine::CreateCanvas("Canvas");
     AddTopBar(canvas);

@@ -86,7 +86,7 @@ PriceButton AddPriceButton(Parent parent, std::string name, Place place, Hue hue
     auto& content = AddGroup(blank.body, "Content", Top(blank, SideMargin, SideMargin));
     auto& tag = AddStrip(content, "PriceTag",
                          beside ? RightCenter(0, Tag.x, Tag.y) : BottomCenter(6, Tag.x, Tag.y),
-                         "capsule", palette::Shade);
+                         "capsule", palette::Navy);
     const Place rest = beside ? Stretched(0, 0, Tag.x + 8, 0) : Stretched(0, 4, 0, Tag.y + 4);
     return {{blank, AddText(content, "Caption", rest, std::move(caption), text::Heading)},
             AddText(tag, "Price", Stretched(12, 0, 56, 0), std::move(price), text::Counter),
