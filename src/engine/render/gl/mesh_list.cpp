@@ -17,7 +17,8 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 const SharedMesh& MeshGroup::MeshAt(int simplification) const {
     const SharedMesh* chosen = &mesh;
-    for (int i = 0; IsCrowd() && i < simplification && (*chosen)->simpler; ++i) {
+    // The eye rests on scenery, so that gives way one step later.
+    for (int i = IsStill() ? 1 : 0; IsCrowd() && i < simplification && (*chosen)->simpler; ++i) {
         chosen = &(*chosen)->simpler;
     }
     return *chosen;

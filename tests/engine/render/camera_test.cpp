@@ -1,0 +1,42 @@
+#include "engine/render/camera.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = test::EngineTest;
+
+TEST_F(CameraTest, ProjectsIntoItsViewportAndBack) {
+    RectTransform& top = AddWidget(CreateCanvas("Canvas"), "Top", {1080, 810}).Rect();
+    top.SetAnchoredPosition({0, 960 - 405});
+    Camera& camera = CreateObject("Camera", {30, 36, -0.7f}).Add<Camera>();
+    camera.Object().LookAt({-4, 0, -0.7f});
+    camera.fieldOfView = 26;
+    camera.viewport = &top;
+
+    const Vec3 point{5, 0, 0};
+    EXPECT_NEAR(camera.WorldToScreen(point).x, 568, 1);
+    EXPECT_NEAR(camera.WorldToScreen(point).y, 1920 - 670, 1);
+    for (const float orthographicSize : {0, 12}) {
+        camera.orthographicSize = orthographicSize;
+        const Vec3 seen = camera.WorldToScreen(point);
+        EXPECT_LT(Distance(camera.ScreenToWorld(seen), point), 1e-3f);
+        const Ray ray = camera.ScreenRay(seen);
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-2f);
+    }
+}
+
+TEST_F(CameraTest, MainIsTheFirstRunningOneWithTheTag) {
+    CreateObject("Other").Add<Camera>();
+    Camera& tagged = CreateObject("Tagged").Add<Camera>();
+    tagged.Object().tag = "MainCamera";
+    EXPECT_EQ(&*Camera::Main(), &tagged);
+    tagged.SetEnabled(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+}  // namespace
+}  // namespace engine

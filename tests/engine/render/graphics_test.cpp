@@ -1,0 +1,220 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model/primitives.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+
+constexpr Vec2 Middle{540, 960};
+constexpr Color Clay = Color::Hex(0xC08040);
+// Clay that faces up, by Lambert's law in linear light.
+constexpr Color SunlitClay = Color::Hex(0xBE7D3F);
+constexpr Color ShadedClay = Color::Hex(0x8D6034);
+
+/// A camera that looks straight down from 20 units, with the sun at 45 degrees toward +x.
+class GraphicsTest : public test::DrawingTest {
+protected:
+    GraphicsTest() {
+        camera.Object().SetEulerAngles({90, 0, 0});
+        camera.lighting.towardSun = {1, 1, 0};
+    }
+
+    static MeshRenderer& Add(SharedMesh mesh, Vec3 at, Vec3 size, Color color,
+                             Shading shading = Shading::Standard) {
+        auto& renderer = CreateObject("Mesh", at).Add<MeshRenderer>(std::move(mesh));
+        renderer.Object().SetLocalScale(size);
+        renderer.material.color = color;
+        renderer.material.shading = shading;
+        return renderer;
+    }
+    static MeshRenderer& AddGround() { return Add(PlateMesh(), {0, 0, 0}, {90, 1, 90}, Clay); }
+    static SceneObject& AddPanel(int sortOrder, Vec2 size, Color color) {
+        SceneObject& panel = AddWidget(CreateCanvas("Canvas", sortOrder), "Panel", size);
+        panel.Add<Image>(nullptr, color);
+        return panel;
+    }
+    Vec2 On(Vec3 point) const { return camera.WorldToScreen(point); }
+
+    Camera& camera = CreateObject("Camera", {0, 20, 0}).Add<Camera>();
+};
+
+TEST_F(GraphicsTest, CamerasAndCanvasesShareOneOrder) {
+    AddPanel(2, {40, 40}, Green);
+    AddPanel(0, {1000, 1000}, Blue);
+    camera.sortOrder = 1;
+    Add(CubeMesh(), {0, 10, 0}, Vec3{2}, Red, Shading::Unlit);
+    Add(CubeMesh(), {1, 0, 0}, Vec3{1}, Cyan, Shading::Unlit).Object().layer = 3;
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Green));
+    EXPECT_TRUE(Shows(On({1, 0, 0}), Red));
+    EXPECT_TRUE(Shows({100, 960}, Blue));
+
+    Camera& later = *Instantiate(camera.Object()).Get<Camera>();
+    later.layers = 1 << 3;
+    Draw();
+    EXPECT_TRUE(Shows(On({1, 0, 0}), Cyan)) << "a later camera starts with fresh depth";
+    EXPECT_TRUE(Shows(On({-1, 0, 0}), Red));
+}
+
+TEST_F(GraphicsTest, DrawsWhereTheCameraProjectsAndLeavesBarsBesideTheScreen) {
+    Screen::Resize({800, 480});
+    SceneObject& frame = AddWidget(CreateCanvas("Canvas"), "Frame", {1400, 800});
+    frame.Rect().SetAnchoredPosition({0, 300});
+    camera.viewport = &frame.Rect();
+    camera.background = Blue;
+    Add(CubeMesh(), {6, 0, 5}, Vec3{1}, Red, Shading::Unlit);
+    Draw();
+    EXPECT_TRUE(Shows(On({6, 0, 5}), Red));
+    EXPECT_TRUE(Shows({10, 1260}, Blue));
+    EXPECT_TRUE(Shows({-10, 1260}, Black));
+    EXPECT_TRUE(Shows({540, 840}, Black));
+}
+
+TEST_F(GraphicsTest, ShadowsTakeAwayOnlyTheSunAndFollowWhatMoves) {
+    AddGround();
+    MeshRenderer& block = Add(CubeMesh(), {3, 3, 0}, {2, 0.5f, 2}, Clay);
+    for (int frame = 0; frame < 4; ++frame) {
+        Draw();
+        EXPECT_TRUE(Shows(On({0, 0, 0}), ShadedClay)) << frame;
+        EXPECT_TRUE(Shows(On({0, 0, 5}), SunlitClay));
+        EXPECT_TRUE(Shows(On({3, 3.25f, 0}), SunlitClay));
+    }
+    block.Object().SetPosition({15, 15, 5});
+    Draw();
+    EXPECT_TRUE(Shows(On({0, 0, 0}), SunlitClay));
+    EXPECT_TRUE(Shows(On({0, 0, 5}), ShadedClay)) << "cast from out of view";
+    block.castsShadow = false;
+    Draw();
+    EXPECT_TRUE(Shows(On({0, 0, 5}), SunlitClay));
+}
+
+TEST_F(GraphicsTest, MaterialsChangeTheLitSurface) {
+    const struct {
+        const char* name;
+        Material material;
+        Color flash;
+        Color expected;
+    } cases[] = {
+        {"unlit", {.shading = Shading::Unlit, .color = Clay}, Clear, Clay},
+        {"emission", {.color = Black, .emission = Green}, Clear, Green},
+        {"flash", {.color = Black}, Red.WithAlpha(0.5f), {0.5f, 0, 0}},
+        {"translucent", {.color = Black.WithAlpha(0.5f)}, Clear, {0, 0, 0.5f}},
+        {"additive", {.shading = Shading::Additive, .color = Red}, Clear, {1, 0, 1}},
+        {"grey", {.shading = Shading::Grayscale, .color = Clay}, Clear, Color::Hex(0x8B8B8B)},
+    };
+    Add(PlateMesh(), {0, -1, 0}, Vec3{9}, Blue, Shading::Unlit);
+    MeshRenderer& plate = Add(PlateMesh(), {0, 0, 0}, Vec3{4}, White);
+    for (const auto& each : cases) {
+        plate.material = each.material;
+        plate.flash = each.flash;
+        Draw();
+        EXPECT_TRUE(Shows(Middle, each.expected)) << each.name;
+    }
+}
+
+TEST_F(GraphicsTest, MirroredMeshesKeepTheirOutside) {
+    Add(PlateMesh(), {0, 0, 0}, {-4, 1, 4}, Clay);
+    Draw();
+    EXPECT_TRUE(Shows(Middle, SunlitClay));
+}
+
+TEST_F(GraphicsTest, TheStrongestLampsLightWhatIsInRange) {
+    AddGround();
+    for (int i = 0; i < 6; ++i) CreateObject("Dim", {0, 1, -9}).Add<Light>().range = 2;
+    Light& lamp = CreateObject("Lamp", {0, 1, 0}).Add<Light>();
+    lamp.color = Blue;
+    lamp.intensity = 4;
+    lamp.range = 3;
+    Draw();
+    EXPECT_GT(At(Middle).b, SunlitClay.b + 0.15f);
+    EXPECT_NEAR(At(Middle).r, SunlitClay.r, 0.02f);
+    EXPECT_TRUE(Shows(On({3, 0, 0}), SunlitClay));
+}
+
+TEST_F(GraphicsTest, TransparentCapturesHaveSmoothEdgesInStraightAlpha) {
+    Add(SphereMesh(), {0, 0, 0}, Vec3{6}, Clay, Shading::Unlit);
+    picture = graphics.Capture(true);
+    EXPECT_TRUE(Shows({5, 5}, Clear));
+    EXPECT_TRUE(Shows(Middle, Clay));
+    int edgePixels = 0;
+    for (const Picture::Pixel& pixel : picture.pixels) {
+        if (pixel[3] == 0 || pixel[3] == 255) continue;
+        ++edgePixels;
+        ASSERT_NEAR(pixel[0], 0xC0, 4);
+    }
+    EXPECT_GT(edgePixels, 200);
+}
+
+TEST_F(GraphicsTest, FlatThingsHideBehindMeshesUnlessOnTop) {
+    const auto addSprite = [&](float height, Color color) -> SpriteRenderer& {
+        auto& sprite = CreateObject("Sprite", {0, height, 0}).Add<SpriteRenderer>(&WhiteSprite());
+        sprite.billboard = true;
+        sprite.pixelsPerUnit = WhiteSprite().size.x;
+        sprite.color = color;
+        return sprite;
+    };
+    addSprite(2, Red);
+    SpriteRenderer& far = addSprite(1, Green);
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Red));
+    far.sortingOrder = 1;
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Green));
+    Add(PlateMesh(), {0, 5, 0}, Vec3{4}, Blue, Shading::Unlit);
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Blue));
+    far.onTop = true;
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Green));
+}
+
+TEST_F(GraphicsTest, AGrowingCrowdShedsDetailButKeepsItsDrawCallsAndSomeShadow) {
+    auto heavy = std::make_shared<Mesh>(*CubeMesh());
+    for (int i = 0; i < 400; ++i) {
+        heavy->indices.insert(heavy->indices.end(), CubeMesh()->indices.begin(),
+                              CubeMesh()->indices.end());
+    }
+    heavy->simpler = CubeMesh();
+    AddGround();
+    Add(heavy, {0, 4, 0}, {0.8f, 4, 0.8f}, Red);
+    Draw();
+    const DrawStatistics few = graphics.Statistics();
+    EXPECT_GT(few.triangles, heavy->TriangleCount());
+
+    Add(heavy, {0, 0, 500}, Vec3{1}, Red);
+    Draw();
+    EXPECT_LE(graphics.Statistics().triangles, few.triangles) << "what is out of view is culled";
+
+    constexpr int Crowd = 6000;
+    for (int i = 0; i < Crowd; ++i) Add(heavy, {0, 0.1f, -8}, Vec3{0.1f}, Red);
+    Draw();
+    EXPECT_LE(graphics.Statistics().drawCalls, few.drawCalls + 1);
+    EXPECT_LT(graphics.Statistics().triangles, Crowd * 2 * CubeMesh()->TriangleCount());
+    EXPECT_TRUE(Shows(On({-2.6f, 0, 0}), ShadedClay)) << "a blob lies under each figure";
+    EXPECT_TRUE(Shows(On({-5, 0, 0}), SunlitClay));
+}
+
+TEST_F(GraphicsTest, AReplacedMeshIsLetGoAndItsSuccessorShows) {
+    MeshRenderer& renderer = Add(nullptr, {0, 0, 0}, Vec3{4}, White);
+    std::weak_ptr<const Mesh> former;
+    for (const std::uint8_t red : {255, 0, 128}) {
+        auto mesh = std::make_shared<Mesh>(*PlateMesh());
+        for (MeshVertex& vertex : mesh->vertices) vertex.color = {red, 0, 0}, vertex.glow = 255;
+        renderer.mesh = std::move(mesh);
+        Draw();
+        Draw();
+        EXPECT_TRUE(Shows(Middle, {red / 255.0f, 0, 0}));
+        EXPECT_TRUE(former.expired());
+        former = renderer.mesh;
+    }
+}
+
+}  // namespace
+}  // namespace engine
