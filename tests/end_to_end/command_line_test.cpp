@@ -10,7 +10,7 @@ namespace {
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-/// Runs the programs with no display, and with a home folder of their own.
+/// Runs the programs with no display, no sound card, and a home folder of their own.
 class CommandLine : public testing::Test {
 protected:
     Outcome Run(const std::vector<std::string>& command) { return RunToEnd(command, {}, machine); }
@@ -23,11 +23,9 @@ protected:
     }
 
     TempFolder home;
-    Environment machine{{"XDG_DATA_HOME", home.Path()},
-                        {"DISPLAY", ""},
-                        {"WAYLAND_DISPLAY", ""},
-                        {"SDL_VIDEODRIVER", "offscreen"},
-                        {"SDL_AUDIODRIVER", "dummy"}};
+    Environment machine{{"XDG_DATA_HOME", home.Path()}, {"DISPLAY", ""},
+                        {"WAYLAND_DISPLAY", ""},        {"SDL_VIDEODRIVER", "offscreen"},
+                        {"SDL_AUDIODRIVER", "alsa"},    {"ALSA_CONFIG_PATH", "/dev/null"}};
 };
 
 TEST_F(CommandLine, HelpAndVersionStartNothing) {

@@ -15,6 +15,17 @@ constexpr int BufferFrames = 1024;
 /// Shots closer together than this would only be heard as one louder shot.
 constexpr double ShortestRepeat = 0.025;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where there is no sound card, ALSA prints a page of errors on the terminal. SDL reports the same
+/// in one line. The library stays loaded, or it would forget the handler.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreAlsaError);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 /// Floats leave the sum of the voices unclipped for the limiter.
 bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -37,6 +48,7 @@ void SetChannelVolume(int channel, float volume) {
 
 Mixer::Mixer() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuietenAlsa();
     if (!OpenDevice()) {
         LogInfo("There is no sound device: {}", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
