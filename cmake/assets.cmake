@@ -2,6 +2,8 @@
 #
 #   assets/Sprites/**.svg    packed into one atlas, with the portraits of the models
 #   assets/Sounds/**.sound   synthesised to WAV, unless a recording of that name lies beside it
+#   assets/Models/**.model   checked, and copied as they are
+#   assets/Portraits/        lists of the portraits to take of the models
 #   everything else          copied as it is
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
@@ -11,7 +13,7 @@ file(MAKE_DIRECTORY ${portraits})
 set(baked)
 
 file(GLOB_RECURSE plain_files CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/*)
-list(FILTER plain_files EXCLUDE REGEX "^(Sprites|Sounds)/")
+list(FILTER plain_files EXCLUDE REGEX "^(Portraits|Sprites|Sounds)/")
 foreach(file IN LISTS plain_files)
     add_custom_command(OUTPUT ${resources}/${file} DEPENDS ${assets}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy ${assets}/${file} ${resources}/${file}
@@ -19,9 +21,15 @@ foreach(file IN LISTS plain_files)
     list(APPEND baked ${resources}/${file})
 endforeach()
 
+file(GLOB_RECURSE models CONFIGURE_DEPENDS ${assets}/Models/* ${assets}/Portraits/*)
+add_custom_command(OUTPUT ${portraits}/stamp DEPENDS bake_models ${models}
+    COMMAND bake_models portraits ${portraits}
+    COMMAND ${CMAKE_COMMAND} -E touch ${portraits}/stamp
+    COMMENT "Checking the models and taking their portraits")
+
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${assets}/Sprites/*.svg ${assets}/Sprites/*.png)
 add_custom_command(OUTPUT ${resources}/Sprites/atlas.png ${resources}/Sprites/index.json
-    DEPENDS bake_atlas ${drawings}
+    DEPENDS bake_atlas ${drawings} ${portraits}/stamp
     COMMAND bake_atlas ${resources}/Sprites ${assets}/Sprites ${portraits}
     COMMENT "Packing the sprite atlas")
 list(APPEND baked ${resources}/Sprites/atlas.png)

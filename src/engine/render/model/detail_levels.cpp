@@ -9,11 +9,13 @@ namespace {
 
 struct Level {
     int sidesDivisor;
-    /// A solid is left out when its triangles are smaller than this on average, in square units.
-    float leastArea;
+    /// A solid is left out when it is less bold than this.
+    float leastBoldness;
 };
-constexpr Level Medium{2, 0.012f};
-constexpr Level Low{3, 0.05f};
+constexpr Level Medium{2, 0.045f};
+constexpr Level Low{3, 0.09f};
+/// Discs and plates are eyes and badges: they say much for their size.
+constexpr float DecalWeight = 6;
 
 /// Two boxes fuse when one box around both is at most this much bigger than they are...
 constexpr float MostSwelling = 1.6f;
@@ -38,10 +40,12 @@ Solid Coarser(Solid solid, Level level) {
     return solid;
 }
 
-float MeanTriangleArea(const Solid& solid) {
+/// The mean area of its triangles, in square units.
+float Boldness(const Solid& solid) {
     const std::vector<Triangle> triangles = Triangulate(solid);
     float area = 0;
     for (const Triangle& triangle : triangles) area += Length(FaceVector(triangle)) / 2;
+    if (solid.kind == Solid::Kind::Disc || solid.kind == Solid::Kind::Plate) area *= DecalWeight;
     return triangles.empty() ? 0 : area / triangles.size();
 }
 
@@ -50,9 +54,9 @@ std::vector<Solid> Simplified(std::span<const Solid> solids, Level level) {
     std::vector<Solid> kept;
     for (const Solid& solid : solids) kept.push_back(Coarser(solid, level));
     float boldest = 0;
-    for (const Solid& solid : kept) boldest = std::max(boldest, MeanTriangleArea(solid));
-    const float least = std::min(level.leastArea, boldest / 2);
-    std::erase_if(kept, [&](const Solid& solid) { return MeanTriangleArea(solid) < least; });
+    for (const Solid& solid : kept) boldest = std::max(boldest, Boldness(solid));
+    const float least = std::min(level.leastBoldness, boldest / 2);
+    std::erase_if(kept, [&](const Solid& solid) { return Boldness(solid) < least; });
     return kept;
 }
 
