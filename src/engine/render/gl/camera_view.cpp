@@ -49,6 +49,7 @@ GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statis
     const Mat4 worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Frustum view(worldToClip);
     meshes.Gather(camera.layers, view);
+    meshes.SortNearToFar(camera.Object().Forward());
     ShadowMap* shadows = AimShadows(camera, view, size);
     if (shadows) meshes.FindCasters(Frustum(shadows->WorldToClip()));
     const Detail detail = budget.Choose(meshes);

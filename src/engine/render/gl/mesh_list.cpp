@@ -1,5 +1,6 @@
 #include "engine/render/gl/mesh_list.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace engine::gl {
@@ -85,6 +86,13 @@ size_t MeshList::GroupFor(const SharedMesh& mesh, MeshStyle style) {
         groups.back().style = style;
     }
     return entry->second;
+}
+
+void MeshList::SortNearToFar(Vec3 forward) {
+    const auto depth = [&](const MeshInstance& copy) {
+        return glm::dot(Vec3{copy.rows[0].w, copy.rows[1].w, copy.rows[2].w}, forward);
+    };
+    for (MeshGroup& group : groups) std::ranges::stable_sort(group.seen, {}, depth);
 }
 
 void MeshList::FindCasters(const Frustum& sunView) {

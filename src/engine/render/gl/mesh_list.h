@@ -49,6 +49,8 @@ class MeshList {
 public:
     /// Lists the running renderers on `layers`, and finds those in `view`.
     void Gather(std::uint32_t layers, const Frustum& view);
+    /// Puts the copies in view in order along `forward`, so that hidden pixels go unshaded.
+    void SortNearToFar(Vec3 forward);
     /// Finds those whose shadows fall within `sunView`.
     void FindCasters(const Frustum& sunView);
 
