@@ -76,7 +76,7 @@ void Batch::AddTriangles(const Paint& paint, std::span<const BatchVertex> corner
     for (const BatchVertex& corner : corners) {
         vertices.push_back({corner.position, corner.uv,
                             Premultiplied(corner.color * tint, additive),
-                            paint.texture ? 0.0f : 1.0f});
+                            paint.texture ? 0.0f : 1.0f, paint.mipBias});
     }
 }
 

@@ -24,6 +24,8 @@ struct Paint {
     const Texture* texture = nullptr;
     /// Null is the standard one.
     const Material* material = nullptr;
+    /// Added to the mip level that the texture is read at: below 0 is sharper.
+    float mipBias = 0;
 };
 
 /// Unlit, textured, blended triangles, drawn in the order in which they were added and in as few
@@ -55,6 +57,7 @@ public:
         std::array<std::uint8_t, 4> color;
         /// 1 reads the glyph sheet, 0 the run's texture.
         float glyph;
+        float mipBias;
     };
 
     /// What one call draws. Sprites, glyphs and additive things share one.

@@ -92,14 +92,29 @@ Slices Shorten(const Slices& whole, float amount, bool reversed) {
     return slices;
 }
 
-void DrawSlices(const Brush& brush, const Slices& x, const Slices& y) {
+/// How many times more tightly than its borders the middle of an axis is drawn, and at least 1.
+float MiddleSqueeze(const Sprite& sprite, int axis, const Slices& slices, float scale) {
+    const float room = slices[2].at - slices[1].at;
+    if (room <= 0 || BordersAlong(sprite, 0) + BordersAlong(sprite, 1) <= 0) return 1;
+    const float natural = (slices[2].inSprite - slices[1].inSprite) * sprite.size[axis] * scale;
+    return std::max(natural / room, 1.0f);
+}
+
+void DrawSlices(const Brush& brush, const Slices& x, const Slices& y, float scale) {
+    const Vec2 squeeze{MiddleSqueeze(brush.sprite, 0, x, scale),
+                       MiddleSqueeze(brush.sprite, 1, y, scale)};
+    Paint paint = brush.paint;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (x[column + 1].at <= x[column].at || y[row + 1].at <= y[row].at) continue;
             const std::array corners{
                 brush.Corner(x[column], y[row]), brush.Corner(x[column], y[row + 1]),
                 brush.Corner(x[column + 1], y[row + 1]), brush.Corner(x[column + 1], y[row])};
-            brush.batch.AddQuad(brush.paint, corners);
+            // A side that is squeezed along its length would get a smaller level than the corners
+            // beside it, and so blur across its width.
+            paint.mipBias =
+                -std::log2(std::max(column == 1 ? squeeze.x : 1, row == 1 ? squeeze.y : 1));
+            brush.batch.AddQuad(paint, corners);
         }
     }
 }
@@ -144,7 +159,7 @@ void Image::Draw(Batch& batch, Color tint) const {
         Slices& filled = fill == Fill::Horizontal ? x : y;
         filled = Shorten(filled, amount, fillReversed);
     }
-    DrawSlices(brush, x, y);
+    DrawSlices(brush, x, y, scale);
 }
 
 Vec2 Image::PreferredSize(float /*width*/) const {

@@ -114,5 +114,13 @@ TEST_F(CanvasDrawingTest, BordersKeepTheirSizeAlsoInAShortenedBarAndShrinkToFit)
     EXPECT_TRUE(Shows({25, 100}, Black));
 }
 
+TEST_F(CanvasDrawingTest, ASqueezedSideStaysSharpAcrossItsWidth) {
+    Image& image = Box(canvas, {{0, 0}, {84, 200}});
+    image.sprite = &Frame();
+    image.borderScale = 2;
+    Draw();
+    EXPECT_TRUE(Shows({41, 161}, Cyan));
+}
+
 }  // namespace
 }  // namespace engine

@@ -17,17 +17,19 @@ constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
-layout(location = 3) in float cornerGlyph;
+layout(location = 3) in vec2 cornerSampling;
 uniform mat4 viewProjection;
 out vec2 uv;
 out vec4 color;
 flat out float glyph;
+flat out float mipBias;
 out vec2 point;
 
 void main() {
     uv = cornerUv;
     color = cornerColor;
-    glyph = cornerGlyph;
+    glyph = cornerSampling.x;
+    mipBias = cornerSampling.y;
     point = position.xy;
     gl_Position = viewProjection * vec4(position, 1.0);
 }
@@ -40,11 +42,12 @@ uniform vec4 hole;
 in vec2 uv;
 in vec4 color;
 flat in float glyph;
+flat in float mipBias;
 in vec2 point;
 out vec4 result;
 
 // The bias keeps the sharper level until a sprite is shown at well under its size.
-vec4 PictureTexel() { return texture(picture, uv, -0.35); }
+vec4 PictureTexel() { return texture(picture, uv, mipBias - 0.35); }
 vec4 GlyphTexel() { return texture(glyphSheet, uv).rrrr; }
 
 // 0 inside the hole's rounded rectangle, rising to 1 just outside it.
@@ -160,7 +163,8 @@ BatchPainter::BatchPainter() : parts(std::make_unique<Parts>()) {
     SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    SetAttribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glyph));
+    static_assert(offsetof(Vertex, mipBias) == offsetof(Vertex, glyph) + sizeof(float));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glyph));
     glBindVertexArray(0);
 }
 
