@@ -1,0 +1,91 @@
+#include "foundation/pool/pool.h"
+
+#include <utility>
+
+#include "engine/scene/world.h"
+
+namespace game {
+
+using engine::SceneObject;
+
+SceneObject& Pool::Spawn(engine::Vec3 position, engine::Quat rotation,
+                         engine::Ref<SceneObject> parent) {
+    SceneObject& copy = Take();
+    copy.SetParent(parent, engine::Keep::Local);
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+    copy.SetActive(true);
+    return copy;
+}
+
+SceneObject& Pool::Spawn(SceneObject& parent, bool resetScale) {
+    const bool reused = HasFreeCopy();
+    SceneObject& copy = Take();
+    copy.SetParent(parent, engine::Keep::Local);
+    copy.SetLocalPosition({});
+    copy.SetRotation(engine::NoRotation);
+    if (reused && resetScale) copy.SetLocalScale(1);
+    copy.SetActive(true);
+    return copy;
+}
+
+bool Pool::Unspawn(SceneObject& object) {
+    const auto found = copies.find(object.Id());
+    if (found == copies.end()) return false;
+    if (std::exchange(found->second.handOut, 0) == 0) return true;
+    object.SetActive(false);
+    object.SetParent(parking, engine::Keep::Local);
+    inactiveList.push_back(object);
+    return true;
+}
+
+void Pool::MatchObjectCount(int count) {
+    if (count > cap) return;
+    for (int held = GetTotalObjectCount(); held < count; ++held) inactiveList.push_back(MakeCopy());
+}
+
+int Pool::GetTotalObjectCount() {
+    ForgetDestroyed();
+    return static_cast<int>(copies.size());
+}
+
+void Pool::DestroyFreeCopies() {
+    for (const auto& copy : std::exchange(inactiveList, {})) engine::Destroy(copy);
+}
+
+std::uint64_t Pool::HandOutOf(const SceneObject& object) const {
+    const auto found = copies.find(object.Id());
+    return found == copies.end() ? 0 : found->second.handOut;
+}
+
+bool Pool::HasFreeCopy() {
+    while (!inactiveList.empty() && !inactiveList.front()) inactiveList.pop_front();
+    return !inactiveList.empty();
+}
+
+SceneObject& Pool::Take() {
+    if (!HasFreeCopy()) inactiveList.push_back(MakeCopy());
+    SceneObject& copy = *inactiveList.front();
+    inactiveList.pop_front();
+    copies[copy.Id()].handOut = ++handOuts;
+    return copy;
+}
+
+SceneObject& Pool::MakeCopy() {
+    if (copies.size() >= nextCleaning) ForgetDestroyed();
+    // It sleeps until it is handed out, so its first steps run where it will stand.
+    engine::Ref<SceneObject> copy;
+    engine::BuildThenWake([&] {
+        copy = engine::Instantiate(*original, *parking);
+        copy->SetActive(false);
+    });
+    copies[copy.Id()].object = copy;
+    return *copy;
+}
+
+void Pool::ForgetDestroyed() {
+    std::erase_if(copies, [](const auto& entry) { return !entry.second.object; });
+    nextCleaning = 2 * copies.size() + 8;
+}
+
+}  // namespace game

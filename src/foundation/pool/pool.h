@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+/// The copies of one template: the free ones, inactive and parked, and those that are handed out.
+/// Other code may destroy a copy at any time; the pool then forgets it.
+class Pool {
+public:
+    /// Copies are made ahead only up to this count. It does not limit spawning.
+    static constexpr int cap = 1000;
+
+    Pool(engine::Template original, engine::SceneObject& parking)
+        : original(original), parking(parking) {}
+
+    /// Both hand out the copy that has been free the longest, or else a new one.
+    engine::SceneObject& Spawn(engine::Vec3 position, engine::Quat rotation,
+                               engine::Ref<engine::SceneObject> parent = {});
+    engine::SceneObject& Spawn(engine::SceneObject& parent, bool resetScale);
+    /// False when the object is not this pool's. A copy that is free already stays as it is.
+    bool Unspawn(engine::SceneObject& object);
+
+    /// Makes free copies until it holds `count` in all.
+    void MatchObjectCount(int count);
+    int GetTotalObjectCount();
+    void DestroyFreeCopies();
+
+    /// Tells one hand-out of a copy from the next; 0 for an object that is not handed out.
+    std::uint64_t HandOutOf(const engine::SceneObject& object) const;
+
+private:
+    bool HasFreeCopy();
+    engine::SceneObject& Take();
+    engine::SceneObject& MakeCopy();
+    void ForgetDestroyed();
+
+    struct Copy {
+        engine::Ref<engine::SceneObject> object;
+        std::uint64_t handOut = 0;
+    };
+
+    engine::Template original;
+    engine::Ref<engine::SceneObject> parking;
+    std::unordered_map<engine::Handle, Copy> copies;
+    /// Oldest release first.
+    std::deque<engine::Ref<engine::SceneObject>> inactiveList;
+    std::uint64_t handOuts = 0;
+    std::size_t nextCleaning = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "engine/core/time.h"
+#include "foundation/pool/auto_unspawn.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+struct PoolTest : test::EngineTest {
+    Pool& TheOnlyPool() { return manager.PoolList().at(0); }
+    auto Spawn(float activeDuration = -1) {
+        return ObjectPoolManager::Spawn(spark, activeDuration);
+    }
+
+    ObjectPoolManager& manager = engine::CreateObject("Pools").Add<ObjectPoolManager>();
+    SceneObject& spark = engine::CreateTemplate("Spark");
+};
+
+TEST_F(PoolTest, HandsOutTheCopiesMadeAheadAndThenTheOldestRelease) {
+    const auto first = Spawn();
+    EXPECT_EQ(TheOnlyPool().GetTotalObjectCount(), 2);
+    ObjectPoolManager::Unspawn(first);
+    ObjectPoolManager::Unspawn(first);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_NE(Spawn(), first);
+    EXPECT_EQ(Spawn(), first);
+    EXPECT_NE(Spawn(), first);
+    EXPECT_EQ(TheOnlyPool().GetTotalObjectCount(), 3);
+}
+
+TEST_F(PoolTest, ATimedReleaseDeactivatesThenFreesAndWaitsWhilePaused) {
+    const auto copy = Spawn(2);
+    engine::Time::SetScale(0);
+    Run(5);
+    engine::Time::SetScale(1);
+    Run(1.9f);
+    EXPECT_TRUE(copy->IsActive());
+    Run(0.2f);
+    EXPECT_FALSE(copy->IsActive());
+    EXPECT_FALSE(copy->Parent());
+    Run(1);
+    EXPECT_EQ(copy->Parent(), &manager.Object());
+}
+
+TEST_F(PoolTest, AReleaseNeverTakesTheObjectFromItsNextUser) {
+    for (const float returnedAfter : {0.2f, 1.5f}) {
+        const auto copy = Spawn(1);
+        Run(returnedAfter);
+        ObjectPoolManager::Unspawn(copy);
+        while (Spawn() != copy) continue;
+        Run(3);
+        EXPECT_TRUE(copy->IsActive()) << returnedAfter;
+    }
+}
+
+TEST_F(PoolTest, ForgetsDestroyedCopiesAndDestroysStrangers) {
+    engine::DestroyNow(Spawn(1));
+    engine::DestroyNow(manager.Object().Child(0));
+    EXPECT_EQ(TheOnlyPool().GetTotalObjectCount(), 0);
+    EXPECT_TRUE(Spawn()->IsActive());
+    Run(3);
+
+    const engine::Ref<SceneObject> stranger = engine::CreateObject("Stranger");
+    ObjectPoolManager::Unspawn(stranger);
+    EXPECT_FALSE(stranger);
+}
+
+TEST_F(PoolTest, AutoUnspawnStartsAfreshWithEachSpawn) {
+    spark.Add<AutoUnspawn>();
+    const auto copy = Spawn();
+    Run(0.8f);
+    ObjectPoolManager::Unspawn(copy);
+    while (Spawn() != copy) continue;
+    Run(0.8f);
+    EXPECT_TRUE(copy->IsActive());
+    Run(0.3f);
+    EXPECT_FALSE(copy->IsActive());
+}
+
+}  // namespace
+}  // namespace game
