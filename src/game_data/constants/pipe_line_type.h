@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+/// The kinds of a board piece. Every turret's end piece is the one kind `End`.
+enum class PipeLineType {
+    Start,
+    End,
+    Straight,
+    T,
+    L,
+    Plus,
+    Straight_X2,
+    Straight_Income,
+    End_rocket,
+    End_mine,
+    End_freeze,
+    End_plane,
+    End_car,
+    End_poison,
+    End_fire,
+    End_wall,
+    End_buff_speed,
+};
+
+}  // namespace game
