@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game_data/player/client_data_player.h"
+
+namespace game {
+
+/// Loads the player's record when its scene opens, and gives a new player an id and a name. A save
+/// that cannot be read is set aside, and the game goes on with a new player. Create it before
+/// anything that reads the record.
+class GameDataManager : public engine::Component {
+public:
+    static inline engine::Ref<GameDataManager> instance;
+
+    /// For scenes that must leave the save alone: while this component lives, the record is a new
+    /// player's and is saved in memory only.
+    bool scratch = false;
+
+    /// The same object for the whole process. Loading assigns into it, which ends pointers into its
+    /// lists and maps.
+    static ClientDataPlayer& PlayerMe();
+    static void SaveData() { PlayerMe().SaveData(); }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Held while a scratch player stands in.
+    std::optional<ClientDataPlayer> realPlayer;
+};
+
+}  // namespace game
