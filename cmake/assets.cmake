@@ -47,6 +47,16 @@ endfunction()
 add_font(Main Mplus1-Black.otf fonts-mplus)
 add_font(Fallback DejaVuSans-Bold.ttf fonts-dejavu-core)
 
+find_path(flags_folder fr.svg PATHS /usr/share /usr/local/share
+    PATH_SUFFIXES iso-flags-svg/country-4x3)
+if(NOT flags_folder)
+    message(FATAL_ERROR "The country flags are missing: install the package iso-flags-svg")
+endif()
+add_custom_command(OUTPUT ${resources}/Flags/fr.svg
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${flags_folder} ${resources}/Flags
+    COMMENT "Copying the country flags")
+list(APPEND baked ${resources}/Flags/fr.svg)
+
 file(GLOB_RECURSE sounds CONFIGURE_DEPENDS RELATIVE ${assets}
     ${assets}/Sounds/*.sound ${assets}/Sounds/*.wav ${assets}/Sounds/*.ogg)
 file(GLOB_RECURSE stale_sounds ${resources}/Sounds/*)
