@@ -35,6 +35,10 @@ inline constexpr std::string_view SFX_TESLA = "tesla_shock";
 inline constexpr std::string_view FREEZE = "freeze";
 inline constexpr std::string_view ZOMBIE_BROKE = "zombie_broke";
 inline constexpr std::string_view TURRET_HIT = "turret_hit";
+inline constexpr std::string_view GRENADE_THROW = "vfxa_shoot_grenade";
+inline constexpr std::string_view SPEED_BUFF_HIT = "vfxa_explosion_frost";
+inline constexpr std::string_view POISON_SPLASH = "vfxa_explosion_acid";
+inline constexpr std::string_view WALL_LAND = "sfx_boss_rocket_explosion";
 
 // Never played, and not shipped.
 inline constexpr std::string_view CLICK_NO_ACTION = "sfx_click_no_action";
