@@ -29,6 +29,10 @@ void SetGray(engine::Image& image, bool gray) {
 
 }  // namespace
 
+ItemWeightRandom GetWeightedRandom(const std::vector<ItemWeightRandom>& list) {
+    return WeightedRandomUtil<>(list).GetRandomItem();
+}
+
 std::string MinimizeValue(std::int64_t value, bool showNumberOne) {
     if (value <= 0) return "0";
     if (value == 1 && !showNumberOne) return {};

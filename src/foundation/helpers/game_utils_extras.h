@@ -9,9 +9,13 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/helpers/weighted_random_util.h"
 
 /// Helpers for numbers and widgets that the game does not use at present.
 namespace game::GameUtils {
+
+/// Throws `std::logic_error` when no entry has a weight.
+ItemWeightRandom GetWeightedRandom(const std::vector<ItemWeightRandom>& list);
 
 /// "12,345", "123K" or "12M".
 std::string MinimizeValue(std::int64_t value, bool showNumberOne);
