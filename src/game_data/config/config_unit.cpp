@@ -1,23 +1,10 @@
 #include "game_data/config/config_unit.h"
 
-#include <optional>
-
 #include <fmt/core.h>
 
+#include "game_data/constants/enum_names.h"
+
 namespace game {
-namespace {
-
-/// A member's exact name, or any number.
-template <class Enum>
-std::optional<Enum> ParseMember(std::string_view text) {
-    constexpr auto names = MemberNames(Enum{});
-    const auto named = std::ranges::find(names, engine::Trim(text));
-    if (named != names.end()) return static_cast<Enum>(named - names.begin());
-    if (const auto number = engine::ParseInt(text)) return static_cast<Enum>(*number);
-    return std::nullopt;
-}
-
-}  // namespace
 
 BaseAttribute ConfigUnitRecord::ToBaseAttribute() const {
     return {.maxHP = maxHP,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+/// Sums of saved and table numbers, which stop at the ends of `int` instead of overflowing.
+namespace game {
+
+constexpr int SaturateToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+constexpr int SaturatingAdd(int a, int b) {
+    return SaturateToInt(std::int64_t{a} + b);
+}
+
+constexpr int SaturatingSubtract(int a, int b) {
+    return SaturateToInt(std::int64_t{a} - b);
+}
+
+}  // namespace game
