@@ -126,7 +126,8 @@ void QuestManager::UpdateQuestProgress(QuestActionId action, int amount) {
 
 std::vector<Quest> QuestManager::GetDailyQuests() {
     const auto last = LastReset(DailyResetKey);
-    if (!last || Now() >= MidnightAfter(*last)) {
+    // The dates outlive a save that was set aside, and the new player must not wait for quests.
+    if (!last || Now() >= MidnightAfter(*last) || Daily().progress.empty()) {
         StartOver(Daily());
         GameDataManager::SaveData();
         StoreResetDate(DailyResetKey, Now().ToIso());
@@ -136,7 +137,8 @@ std::vector<Quest> QuestManager::GetDailyQuests() {
 
 std::vector<Quest> QuestManager::GetWeeklyQuests() {
     const auto last = LastReset(WeeklyResetKey);
-    if (!last || Now() >= MondayAfter(*last)) {
+    const bool neverBegun = Weekly().progress.empty() && Activity().questWeeklyStar.empty();
+    if (!last || Now() >= MondayAfter(*last) || neverBegun) {
         StartOver(Weekly());
         ResetStarTrack();
         GameDataManager::SaveData();
