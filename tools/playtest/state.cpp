@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game_data/player/game_data_manager.h"
+#include "game_data/player/player_json.h"
 
 namespace playtest {
 
@@ -17,7 +19,7 @@ json DescribeState() {
         {"timeScale", ToJson(engine::Time::Scale())},
         {"objects", engine::ObjectCount()},
         {"failures", engine::FailureCount()},
-        {"player", nullptr},
+        {"player", json::parse(game::PlayerToJson(game::GameDataManager::PlayerMe()))},
         {"tutorial", nullptr},
         {"battle", nullptr},
         {"board", nullptr},

@@ -15,7 +15,8 @@ public:
     static inline engine::Ref<GameDataManager> instance;
 
     /// For scenes that must leave the save alone: while this component lives, the record is a new
-    /// player's and is saved in memory only.
+    /// player's and is saved in memory only. The quest and leaderboard managers have a flag
+    /// of the same name.
     bool scratch = false;
 
     /// The same object for the whole process. Loading assigns into it, which ends pointers into its

@@ -24,7 +24,7 @@ struct KeyFormation {
 
     bool HasEmptySlot() const;
     void IncreaseExp(std::string_view heroName, int amount);
-    void EquipSlot(const ConfigHeroRecord& hero, int level);
+    void EquipSlot(const ConfigHeroRecord& hero);
     void RemoveEquipSlot(const ConfigHeroRecord& hero);
 
     bool operator==(const KeyFormation&) const = default;
