@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/scenes/edit_ui_diorama.h"
+#include "content/services.h"
 #include "content/theme/theme.h"
 #include "engine/core/log.h"
 
@@ -177,6 +178,8 @@ void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, Sce
 }  // namespace
 
 void BuildEditUiScene() {
+    AddServices(Player::Scratch);
+
     SceneObject& scenery = engine::CreateCanvas("Scenery", -1);
     auto& sky = AddSky(scenery, Stretched(0, TopBarHeight - 16, 0, WorkbenchHeight));
     // It grows less than the sky, or the diorama would outgrow the screen's width.
