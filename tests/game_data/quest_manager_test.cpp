@@ -116,6 +116,15 @@ TEST_F(QuestTest, F1ResetsBothKindsAndTheStarTrackButNoAchievement) {
     EXPECT_EQ(activity.questWeeklyStar.at(75), (CustomItemReward{"GE", 300, ""}));
 }
 
+TEST_F(QuestTest, ANewPlayerGetsQuestsDespiteTheDatesOfTheLastOne) {
+    Begin();
+    activity = {};
+    quests.HasAnyQuestCanClaim();
+    EXPECT_FALSE(activity.questDailyProgress.empty());
+    EXPECT_FALSE(activity.questWeeklyProgress.empty());
+    EXPECT_EQ(activity.questWeeklyStar.size(), 4u);
+}
+
 TEST_F(QuestTest, CountdownsShowTheTimeThatReallyPasses) {
     for (const auto& [now, daily, weekly] : std::vector<std::array<std::string, 3>>{
              {"2026-01-05T10:00:01", "13:59:59", "06d 13:59:59"},
