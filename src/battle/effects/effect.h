@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/units/stats.h"
+#include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+enum class EffectType {
+    None = 0,
+    Slow,
+    Stun,
+    Burn,
+    Root,
+    Taunt,
+    Disarm,
+    Cleanse,
+    Stone,
+    Airbone,
+    DeepWound,
+    Blind = 13,
+    Stagger,
+    Poison,
+    Speed,
+    AtkSpeed,
+    Health,
+    ModifyStat = 100,
+};
+
+/// A status effect on a unit. The unit ticks it and adds its `stats` to its own on every read.
+struct Effect {
+    explicit Effect(engine::Ref<Unit> srcUnit) : stats(srcUnit) {}
+
+    game::EffectType EffectType = game::EffectType::None;
+    float duration = 1;
+    float durationRemain = 1;
+    float turnDuration = 1;
+    /// What each tick hurts or heals.
+    float value = 0;
+    Stats stats;
+    engine::Event<Unit&, Effect&> OnComplete;
+    /// Whenever the remaining time falls below a whole second.
+    engine::Event<Unit&, Effect&> OnActiveInterval;
+    engine::Ref<Unit> UnitApplied;
+    /// Goes back to the pool when the effect ends.
+    engine::Ref<engine::SceneObject> ObjFx;
+
+    /// Adds the other's duration and deltas, or takes them away. Nothing calls it.
+    void ApplyStats(const Effect& effMod, bool revert);
+};
+
+/// The unit's list and the registry share each effect.
+using SharedEffect = std::shared_ptr<Effect>;
+
+}  // namespace game
