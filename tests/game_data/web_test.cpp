@@ -76,7 +76,7 @@ TEST_F(WebTest, ABadReplyIsAFailure) {
     EXPECT_FALSE(Fetch("level"));
     EXPECT_THAT(message, testing::HasSubstr("500"));
     for (const std::string& body : std::vector<std::string>{
-             "{}", "<html>", "[{}", "[{},1]", R"([{"score":"3"}])", R"([{"id":[]}])",
+             "{}", "<html>", "[{}", "[{},1]", R"([{"score":"3"}])", R"([{"id":[]}])", "",
              std::string(100'000, '[') + std::string(100'000, ']')}) {
         server.Reply("/api/leaderboardlevel", {.body = body});
         EXPECT_FALSE(Fetch("level")) << body.substr(0, 20);

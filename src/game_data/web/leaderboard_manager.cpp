@@ -35,6 +35,7 @@ int ReadScore(const json& entry) {
 void ReportBoard(const std::string& body, const std::string& type, const DataCallback& callback) {
     std::vector<LeaderboardEntry> entries;
     try {
+        if (body.empty()) throw std::runtime_error("the reply is empty");
         entries = LeaderboardManager::JsonHelper::FromJson(body);
     } catch (const std::runtime_error& failure) {
         engine::LogError("Error parsing leaderboard data: {}", failure.what());
