@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "battle/effects/effect.h"
+
+namespace game {
+
+/// Puts status effects on units. A unit carries one effect of each kind: a further application only
+/// refreshes the running one. Each `Apply` gives the new or running effect, or null for an absent
+/// or dying target.
+class EffectApplier {
+public:
+    using Target = engine::Ref<Unit>;
+
+    /// Each unit's effects in the order of their registration. A unit leaves it when it dies, is
+    /// reset or is destroyed.
+    static inline std::unordered_map<engine::Handle, std::vector<SharedEffect>> effectsApplied;
+
+    // These four restart only for a longer duration, and keep their first `value`, which is what
+    // each tick hurts or heals.
+
+    static SharedEffect ApplyFreeze(Target target, float duration);
+    static SharedEffect ApplyBurn(Target target, float value, float turnDuration);
+    static SharedEffect ApplyPoison(Target target, float value, float turnDuration);
+    static SharedEffect ApplyHealth(Target target, float value, float turnDuration);
+
+    // Here `value` is a percentage. The lower delta wins, and an equal one renews the effect.
+
+    static SharedEffect ApplySpeed(Target target, float value, float duration,
+                                   engine::Template customVFX = {});
+    static SharedEffect ApplyATKSpeed(Target target, float value, float duration);
+
+    static std::vector<SharedEffect> GetEffectAppliedOnTarget(Target target, EffectType effType);
+    /// Takes the effect off the unit without completing it.
+    static void RemoveTargetEffect(Target tgt, const Effect& eff);
+    /// Completes each of the unit's effects and forgets the unit.
+    static void ClearUnitEffect(Target target);
+
+    // Nothing calls the rest yet.
+
+    static SharedEffect ApplySlow(Target target, float value, float duration);
+    /// These two also take a dying target.
+    static SharedEffect ApplyStun(Target target, int numTurnStun);
+    static SharedEffect ApplyModifyStats(Target target, SharedEffect modifyStat);
+    static void RemoveModifyStats(Target target, const Stats& modifyStat);
+    static void ClearAll() { effectsApplied.clear(); }
+
+private:
+    static SharedEffect Running(Target target, EffectType type);
+    static SharedEffect Begin(Unit& target, EffectType type, float duration);
+    static void Attach(Unit& target, const SharedEffect& effect);
+    static SharedEffect ApplyOverTime(Target target, EffectType type, float value, float duration);
+    static SharedEffect ApplyMoveSpeed(Unit& target, EffectType type, float percent,
+                                       float duration);
+    /// The running effect of that kind, restarted if `duration` is longer; null when there is none.
+    static SharedEffect Prolong(Target target, EffectType type, float duration);
+
+    static void OnCompleteEff(Unit& unit, Effect& eff);
+    static void ApplyDamageEffect(Unit& unit, Effect& eff);
+    static void ApplyHealthEffect(Unit& unit, Effect& eff);
+};
+
+}  // namespace game
