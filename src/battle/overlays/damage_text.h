@@ -44,6 +44,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnGameOver();
+    void Jump(engine::Label& label, bool moves);
 
     std::vector<Entry> entries;
     engine::Ref<Unit> unitTargeting;

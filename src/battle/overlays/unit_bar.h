@@ -23,6 +23,8 @@ public:
 protected:
     /// Moves to where the main camera shows the unit's feet. False when either is missing.
     bool UpdatePosition();
+    /// Only after an `UpdatePosition` that succeeded.
+    engine::Vec2 OnScreen(engine::Vec3 point) const;
 
 private:
     engine::Ref<engine::Camera> mainCam;
@@ -42,6 +44,7 @@ public:
 protected:
     /// Fills the bar, lets go of the earlier unit and listens to this one.
     void Bind(engine::Ref<Unit> newUnit);
+    void Unbind();
     void UpdateAmount(float amount);
 
     virtual void SetFront(float amount);

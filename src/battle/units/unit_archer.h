@@ -21,7 +21,6 @@ protected:
     void OnCreate() override {}
     void OnStart() override;
     void OnUpdate() override;
-    void OnFixedUpdate() override;
     void OnUnitTakeDamage(engine::Ref<Unit>, std::int64_t, bool) override {}
 
 private:

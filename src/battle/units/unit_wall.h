@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "battle/units/unit.h"
 
@@ -23,13 +23,14 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
     void OnUnitTakeDamage(engine::Ref<Unit> attacker, std::int64_t damage, bool critical) override;
     void OnUnitBeDestroyed(Unit& dead, engine::Ref<Unit> killer) override;
 
 private:
+    void ResetBar();
+
     /// The live zombies that it has claimed.
-    std::unordered_set<engine::Handle> ListUnitTargeting;
+    std::unordered_map<engine::Handle, engine::Ref<Unit>> ListUnitTargeting;
 };
 
 }  // namespace game
