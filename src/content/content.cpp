@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/templates/maps.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterContent() {
     RegisterMapTemplates();
 
+    engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
 }
 

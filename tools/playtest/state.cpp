@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/player/player_json.h"
+#include "playtest/battle_state.h"
 
 namespace playtest {
 
@@ -21,7 +22,7 @@ json DescribeState() {
         {"failures", engine::FailureCount()},
         {"player", json::parse(game::PlayerToJson(game::GameDataManager::PlayerMe()))},
         {"tutorial", nullptr},
-        {"battle", nullptr},
+        {"battle", DescribeBattle()},
         {"board", nullptr},
     };
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/units/unit.h"
@@ -10,11 +12,13 @@ namespace game {
 
 class UnitCreep;
 class UnitTurret;
+struct ConfigChapterRecord;
 struct ConfigChapterWaveRecord;
+struct ConfigWaveSpawnEnemyRecord;
 
 /// Takes a chapter from its first wave to victory or defeat. Each wave has a setup phase, in which
 /// the player works the board, and a battle phase, which ends when every zombie has died or reached
-/// the base.
+/// the base. The key 1 ends the wave, and 2 loses the battle.
 class GameBattleManager : public ManualSingletonMono<GameBattleManager> {
 public:
     enum class BattleState { None, Start, Setup, Battle, EndWave, OnGameOver };
@@ -42,7 +46,10 @@ public:
     /// Does nothing while a staging bench exists.
     void ChangeState(BattleState state);
     bool CheckCanStartBattle() const;
+    /// Null while no chapter is set.
     const ConfigChapterWaveRecord* CurrentWaveConfig() const;
+    /// What the skill tree adds to the gold of each wave after the first.
+    int AdditionalCoinsPerWave() const { return additionalCoinsPerWave; }
 
     /// Nothing when every slot is taken.
     engine::Ref<UnitTurret> SpawnTurret(std::string_view unitName, int level, int tier);
@@ -56,6 +63,47 @@ public:
     void CreepMoveToDefault(Unit& creep);
 
     void EarnGem(int amount);
+
+    // Nothing calls these.
+    void EarnExp(int amount);
+    void EarnGold(int amount);
+    void SetBaseHP(int value) { baseHP = value; }
+    bool CheckKillAllEnemy() const { return false; }
+    /// By name and level, at tier 1.
+    void SpawnTurrets(const std::vector<std::pair<std::string, int>>& turrets);
+    static bool IsGameOver();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void StartLoadConfig();
+    void SetupGame();
+    void StartBattle();
+    void EndWave();
+    void GameOver();
+
+    /// Both log what they miss.
+    bool LoadChapter();
+    const ConfigChapterWaveRecord* RequireWave() const;
+    void WinChapter();
+    void PrepareNextWave();
+
+    engine::Routine SpawnCreeps(ConfigWaveSpawnEnemyRecord group);
+    void OnUnitDestroy(Unit& unit);
+    void OnCreepReachBase(UnitCreep& creep);
+    void OnEndBattle(bool playerWon);
+    void EndWaveWhenCleared();
+
+    void ClearBattle();
+    static void ClearCreeps();
+    static void ClearTurrets();
+
+    const ConfigChapterRecord* configChapter = nullptr;
+    int additionalCoinsPerWave = 0;
+    bool isGameOver = false;
+    /// The delayed change of state. Any change that comes before it cancels it.
+    engine::Tween pendingChange;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ class UnitCreep;
 class UnitTurret;
 
 /// The battle's factory and register of units. It also makes their bars and the floating texts.
+/// The key A shoots a harmless arrow at the first zombie.
 class SpawnManager : public ManualSingletonMono<SpawnManager> {
 public:
     engine::Ref<engine::SceneObject> contentHeroes, contentEnemies, contentItems;
@@ -21,8 +23,11 @@ public:
     engine::Ref<engine::SceneObject> contentTextDamage, contentTextAmmo, contentTextDamageCrit;
     /// Where the debug arrow starts.
     engine::Ref<engine::SceneObject> testArcher;
+    /// The seconds of a fly-in icon's last flight.
+    float timeCollectGold = 0.5f;
 
-    /// In spawn order. A unit stays listed through its death sequence.
+    /// In spawn order. A unit stays listed through its death sequence, and leaves with its
+    /// destruction at the latest.
     UnitList ActiveHeroList;
     UnitList ActiveCreepList;
     /// Empty without a spawner. Copy the list before a loop that may spawn or remove units.
@@ -47,6 +52,37 @@ public:
     void SpawnTextInfoTransUI(const engine::SceneObject& widget, std::string_view text,
                               engine::Color color);
     void SpawnTextInfoPosUI(engine::Vec3 position, std::string_view text, engine::Color color);
+
+    // Nothing calls these.
+    static engine::Ref<Unit> GetMainHero();
+    static engine::Vec2 GetRandomPointOnCircle(float centerX, float centerY, float radius);
+    void EarnPlayerExp(int amount);
+    void SpawnTextDamagePoison(engine::Ref<Unit> target, std::int64_t damage);
+    void SpawnTextHeal(engine::Ref<Unit> target, std::int64_t healHP);
+
+    // Nor these: icons that burst from one widget and fly into another.
+    using Widget = engine::Ref<engine::SceneObject>;
+    void SpawnCollectItem(engine::Template icon, Widget start, Widget target,
+                          std::function<void()> onComplete, float endScale, float radius);
+    void SpawnCollectGold(Widget start, Widget target, std::function<void()> onComplete,
+                          float endScale, float radius);
+    /// Each of the `count` icons reports its whole share of `value`.
+    void SpawnCollectGoldMainMenu(int value, Widget start, Widget target, int count,
+                                  std::function<void(int)> onArrival);
+    void SpawnCollectExpCircle(int value, Widget start, Widget target, int count,
+                               std::function<void(int)> onArrival);
+    void SpawnItemChest(Widget start, Widget target, std::function<void()> onComplete);
+
+private:
+    void RegisterInstance() override;
+    void OnUpdate() override;
+
+    void Enlist(Unit& unit, UnitList& list);
+    void OnUnitDestroy(Unit& unit);
+    void LaunchIcons(engine::Template icon, int value, Widget start, Widget target, int count,
+                     std::function<void(int)> onArrival);
+
+    engine::Tween targetPunch;
 };
 
 }  // namespace game

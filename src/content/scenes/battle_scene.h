@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Builds `scene_battle`, in which the player fights the current chapter.
+void BuildBattleScene();
+
+}  // namespace game
