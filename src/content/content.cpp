@@ -3,12 +3,16 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/templates/maps.h"
+#include "content/templates/overlays.h"
+#include "content/templates/units.h"
 #include "engine/scene/scenes.h"
 
 namespace game {
 
 void RegisterContent() {
     RegisterMapTemplates();
+    RegisterOverlayTemplates();
+    RegisterUnitTemplates();
 
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});

@@ -35,6 +35,11 @@ bool UnitCreep::CheckAttackBase() const {
            GetDistanceOnlyZ(BaseTarget->Position(), Position()) <= BaseReach;
 }
 
+void UnitCreep::Attack(Ref<Unit> target) {
+    Unit::Attack(target);
+    if (IsDamageAOE()) StartRoutine(Slam());
+}
+
 void UnitCreep::OnUpdate() {
     if (IsDestroyed()) return;
     ScanForTarget();
@@ -94,6 +99,11 @@ void UnitCreep::UpdateSpeed() {
 
 void UnitCreep::WalkOn() {
     if (ContentPosTarget) WalkToTarget(ContentPosTarget->Position() + engine::Right * Position().x);
+}
+
+engine::Routine UnitCreep::Slam() {
+    co_await engine::Seconds(UnitStat().attackHitDelay);
+    if (!IsDestroyed()) AttackDamageAOE();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     bool IsCreep() const override { return true; }
     void Initialized() override;
     bool CheckAttackBase() const override;
+    /// One with an area attack also lands that, when its arms come down.
+    void Attack(engine::Ref<Unit> target) override;
 
 protected:
     void OnUpdate() override;
@@ -24,6 +26,7 @@ private:
     void StandStill();
     void UpdateSpeed();
     void WalkOn();
+    engine::Routine Slam();
 };
 
 }  // namespace game
