@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/render/sprite.h"
 #include "game_data/config/config_account_level.h"
 #include "game_data/config/config_avatar.h"
 #include "game_data/config/config_bonus_item.h"
@@ -93,18 +94,22 @@ TEST_F(ShippedTables, LoadWithoutAComplaint) {
                  Tables::ConfigBonusPipe(), Tables::ConfigBonusItem());
 }
 
-TEST_F(ShippedTables, EveryTurretHasThreeTiersAndAPrice) {
+TEST_F(ShippedTables, EveryTurretHasThreeTiersPortraitsAndAPrice) {
     std::map<std::string, std::vector<int>> tiers;
     for (const auto& row : Tables::ConfigHero().Records()) {
-        SCOPED_TRACE(row.avatar);
+        const std::string portrait = row.avatar + "_lv" + std::to_string(row.tier);
+        SCOPED_TRACE(portrait);
         tiers[row.name].push_back(row.tier);
-        EXPECT_EQ(row.avatar, row.prefab + "_lv" + std::to_string(row.tier));
+        EXPECT_EQ(row.avatar, row.prefab);
+        EXPECT_TRUE(engine::FindSprite(row.avatar));
+        EXPECT_TRUE(engine::FindSprite(portrait));
         EXPECT_GT(PriceOf(row.prefab), 0);
         EXPECT_GT(row.bulletRequire, 0);
         EXPECT_GT(row.bulletConvert, 0);
         EXPECT_NE(row.skill, "");
     }
     EXPECT_EQ(tiers.size(), 8u);
+    EXPECT_TRUE(engine::FindSprite("assault_turret"));
     for (const auto& [name, found] : tiers) EXPECT_THAT(found, ElementsAre(1, 2, 3)) << name;
 }
 

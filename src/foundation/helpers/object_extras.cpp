@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/storage.h"
+#include "foundation/helpers/saturating.h"
 
 namespace game {
 
@@ -134,8 +135,7 @@ void SetLossyScale(SceneObject& object, engine::Vec3 worldScale) {
 
 void IncrPlayerPref(std::string_view key, int quantity) {
     engine::PreferenceStore& preferences = engine::Preferences();
-    const std::int64_t sum = std::int64_t{preferences.GetInt(key)} + quantity;
-    preferences.SetInt(key, static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
+    preferences.SetInt(key, SaturatingAdd(preferences.GetInt(key), quantity));
     preferences.Flush();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 
 #include <arpa/inet.h>
@@ -11,6 +10,7 @@
 
 #include "engine/core/text.h"
 #include "engine/core/wall_clock.h"
+#include "foundation/helpers/saturating.h"
 
 namespace game::Utils {
 namespace {
@@ -83,8 +83,7 @@ float RandomMinMaxFromString<float>(std::string_view text, char delimiter) {
 Moment::Moment(const std::string& text) : DateTime(ReadTime(text)) {}
 
 int GetTimeSpanByTotalSeconds(Moment from, Moment to) {
-    const std::int64_t seconds = (to - from) / std::chrono::seconds(1);
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
+    return SaturateToInt((to - from) / std::chrono::seconds(1));
 }
 
 std::string GetStringTimeByTimeSpan(Moment from, Moment to, bool showDay) {
