@@ -47,6 +47,8 @@ struct Effect {
     /// Goes back to the pool when the effect ends.
     engine::Ref<engine::SceneObject> ObjFx;
 
+    /// Runs `OnComplete` and gives the visual back.
+    void Complete(Unit& carrier);
     /// Adds the other's duration and deltas, or takes them away. Nothing calls it.
     void ApplyStats(const Effect& effMod, bool revert);
 };

@@ -46,20 +46,6 @@ public:
     static SharedEffect ApplyModifyStats(Target target, SharedEffect modifyStat);
     static void RemoveModifyStats(Target target, const Stats& modifyStat);
     static void ClearAll() { effectsApplied.clear(); }
-
-private:
-    static SharedEffect Running(Target target, EffectType type);
-    static SharedEffect Begin(Unit& target, EffectType type, float duration);
-    static void Attach(Unit& target, const SharedEffect& effect);
-    static SharedEffect ApplyOverTime(Target target, EffectType type, float value, float duration);
-    static SharedEffect ApplyMoveSpeed(Unit& target, EffectType type, float percent,
-                                       float duration);
-    /// The running effect of that kind, restarted if `duration` is longer; null when there is none.
-    static SharedEffect Prolong(Target target, EffectType type, float duration);
-
-    static void OnCompleteEff(Unit& unit, Effect& eff);
-    static void ApplyDamageEffect(Unit& unit, Effect& eff);
-    static void ApplyHealthEffect(Unit& unit, Effect& eff);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "battle/effects/effect.h"
@@ -11,7 +12,9 @@
 
 namespace engine {
 class Agent;
+class AudioSource;
 class Body;
+struct AudioClip;
 }  // namespace engine
 
 namespace game {
@@ -21,6 +24,8 @@ class Skill;
 class UnitAmmoBar;
 class UnitAnimationController;
 class UnitHPBar;
+class UnitMaterialComponent;
+enum class HeroClassType;
 
 enum class UnitName { None, Gatling };
 
@@ -84,7 +89,7 @@ public:
 
     // Its parts. The bars are made when they are first asked for.
 
-    UnitProperties& Properties() const;
+    UnitProperties& Properties() const { return properties ? *properties : FindProperties(); }
     Stats& UnitStat() const { return Properties().StatsList; }
     engine::Ref<engine::SceneObject> AttackPoint() const { return Properties().attackPoint; }
     engine::Ref<engine::SceneObject> FirePoint() const { return Properties().firePoint; }
@@ -95,12 +100,16 @@ public:
     engine::Ref<engine::Agent> Agent() const { return agent; }
     engine::Ref<UnitHPBar> HpBar();
     engine::Ref<UnitAmmoBar> AmmoBar();
+    /// These three are children that a template may have.
+    engine::Ref<UnitHPBar> ManaBar() const;
+    engine::Ref<UnitHPBar> ShieldBar() const;
+    engine::Ref<engine::SceneObject> Shadow() const { return Object().Find("shadow"); }
 
     // Targets and attacks
 
     /// Empty once the target has gone back to its pool.
-    engine::Ref<Unit> UnitTargeting() const;
-    void SetUnitTargeting(engine::Ref<Unit> target);
+    engine::Ref<Unit> UnitTargeting() const { return unitTargeting.Get(); }
+    void SetUnitTargeting(engine::Ref<Unit> target) { unitTargeting = Life(target); }
     bool TargetAvailable() const;
     virtual void ScanForTarget();
     virtual engine::Ref<Unit> FindNearTarget(const UnitList& candidates) const;
@@ -138,8 +147,8 @@ public:
     void RemoveModifyStats(const Effect& effect);
     void DoUpdateEffect();
     void ClearEffectFx();
-    bool IsStunned() const;
-    bool IsPoisoned() const;
+    bool IsStunned() const { return HasEffect(EffectType::Stun); }
+    bool IsPoisoned() const { return HasEffect(EffectType::Poison); }
 
     float GetDamage(bool noModify = false) const;
     float GetDefense(bool noModify = false) const;
@@ -166,11 +175,38 @@ public:
     void StopLaserSFXWithDelay(float delay) const;
     void PlayUltimatePerformSFX() const;
 
+    // Nothing calls the rest yet.
+
+    engine::Ref<game::UnitMaterialComponent> UnitMaterialComponent() const;
+    HeroClassType HeroClass() const;
+    ActionType GetActionType() const { return Properties().UnitActionType; }
+    bool IsUsingSkill() const;
+    bool IsDamageMelee() const;
+    bool IsDamageProjectile() const { return !IsMeleeUnit(); }
+    void IncreaseAllHP(std::int64_t amount);
+    float GetShield() const { return static_cast<float>(UnitStat().Shield()); }
+    void SetShield(std::int64_t value) { UnitStat().SetShield(value); }
+    float GetModShield() const;
+    int GetMana() const { return UnitStat().Mana(); }
+    void SetMana(int value) { UnitStat().SetMana(value); }
+    void IncreaseMana(int amount);
+    bool IsFullMana() const;
+    float GetAtkInterval(bool noModify = false) const;
+    float GetReloadTime(bool noModify = false) const;
+    float GetAtkSpd(bool noModify = false) const;
+    float GetSkillDamageBonus() const;
+    int GetTargetCountPerAttack() const { return UnitStat().targetCountPerAttack; }
+    void PlayUltimateHitSFX() const { PlayHeroSFX("Ultimate_Hit"); }
+    void PlayDeadSFX() const { PlayHeroSFX("Dead"); }
+    /// Loops the clip on a source of the unit's own; `isDisable` removes that source.
+    void PlayLoopSoundGun(const engine::AudioClip* clip, bool isDisable);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     virtual void OnUnitTakeDamage(engine::Ref<Unit> attacker, std::int64_t damage, bool critical);
     virtual void OnUnitReceiveHeal(std::int64_t amount) { IncreaseHP(amount); }
@@ -181,8 +217,63 @@ protected:
     void Revive();
 
 private:
-    engine::Ref<engine::Agent> agent;
+    /// One life of a unit: it reads as empty once that unit has gone back to its pool.
+    class Life {
+    public:
+        Life() = default;
+        explicit Life(engine::Ref<Unit> unit) : unit(unit), number(unit ? unit->lifeNumber : 0) {}
+        Unit* Get() const {
+            Unit* found = unit.Get();
+            return found && found->lifeNumber == number ? found : nullptr;
+        }
+
+    private:
+        engine::Ref<Unit> unit;
+        unsigned number = 0;
+    };
+
+    UnitProperties& FindProperties() const;
+    void ResetBars();
+    void HideBars();
+    void SetSolid(bool solid);
+    void CapHP();
+    bool CanDie() const { return IsLive() && !announcingDeath; }
+    void Die(engine::Ref<Unit> killer);
+    /// Gives what the shield lets through.
+    std::int64_t AbsorbWithShield(std::int64_t damage);
+    void OnUnitNormalAttackMissed();
+    void StopWalking();
+    void HeadFor(engine::Vec3 position, engine::Ref<engine::SceneObject> defaultPos);
+    bool HasEffect(EffectType type) const;
+    /// The stat, with the same field of every effect added unless `noModify`.
+    template <class Field>
+    float Modified(Field field, bool noModify) const {
+        float deltas = 0;
+        if (!noModify) {
+            for (const SharedEffect& effect : Effects) {
+                deltas += static_cast<float>(std::invoke(field, effect->stats));
+            }
+        }
+        return static_cast<float>(std::invoke(field, UnitStat())) + deltas;
+    }
+    void PlayHeroSFX(std::string_view occasion) const;
+
+    Life unitTargeting;
+    unsigned lifeNumber = 0;
     bool _isDestroyed = false;
+    /// Listeners may hear of its death before it does, and must not kill it again.
+    bool announcingDeath = false;
+    engine::Tween tweenDestroy;
+
+    mutable engine::Ref<UnitProperties> properties;
+    mutable engine::Ref<UnitAnimationController> animController;
+    mutable engine::Ref<HighlightEffect> highlightEff;
+    mutable engine::Ref<engine::Body> rigidbody;
+    mutable engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::Agent> agent;
+    engine::Ref<UnitHPBar> hpBar;
+    engine::Ref<UnitAmmoBar> ammoBar;
+    engine::Ref<engine::AudioSource> soundLoopGun;
 };
 
 /// The unit of that collider's object; empty when it has none.

@@ -1,0 +1,255 @@
+#include "battle/effects/effect_applier.h"
+
+#include <algorithm>
+
+#include "battle/effects/damage_dealer.h"
+#include "battle/flow/game_prefab_utils.h"
+#include "battle/units/unit.h"
+#include "engine/physics/agent.h"
+#include "foundation/pool/object_pool_manager.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Template;
+using Target = EffectApplier::Target;
+using Visual = Template GamePrefabUtils::*;
+using Tick = void (*)(Unit&, Effect&);
+
+constexpr engine::Vec3 Chest{0, 1, 0};
+constexpr engine::Vec3 AboveGround{0, 0.2f, 0};
+constexpr float AtkSpeedVisualScale = 2;
+
+bool Accepts(Target target) {
+    return target && !target->IsDestroyed();
+}
+
+SharedEffect Running(Target target, EffectType type) {
+    const auto entry = EffectApplier::effectsApplied.find(target.Id());
+    if (entry == EffectApplier::effectsApplied.end()) return nullptr;
+    const auto found = std::ranges::find(entry->second, type, &Effect::EffectType);
+    return found == entry->second.end() ? nullptr : *found;
+}
+
+// Handlers
+
+void OnCompleteEff(Unit& unit, Effect& eff) {
+    eff.OnComplete.Clear();
+    EffectApplier::RemoveTargetEffect(unit, eff);
+}
+
+void ApplyDamageEffect(Unit& unit, Effect& eff) {
+    if (eff.value > 0) DamageDealer::ApplyDamage({}, unit, eff.value);
+}
+
+void ApplyHealthEffect(Unit& unit, Effect& eff) {
+    if (eff.value > 0) DamageDealer::ApplyHealth({}, unit, eff.value);
+}
+
+// Visuals, which a scene without the templates goes without
+
+Template TemplateOf(Visual visual) {
+    return GamePrefabUtils::IsInstanceValid() ? *GamePrefabUtils::Instance().*visual : nullptr;
+}
+
+Ref<SceneObject> Wear(Unit& target, Visual visual, engine::Vec3 offset) {
+    const Template original = TemplateOf(visual);
+    if (!original) return {};
+    const Ref<SceneObject> copy = ObjectPoolManager::Spawn(original, target.Object());
+    copy->SetLocalPosition(offset);
+    return copy;
+}
+
+Ref<SceneObject> ShowFor(float seconds, Unit& target, Template original) {
+    if (!original || !GamePrefabUtils::IsInstanceValid()) return {};
+    return GamePrefabUtils::Instance()->SpawnFXAutoDestroy(original, seconds, target.Object());
+}
+
+// New effects
+
+void Attach(Unit& target, const SharedEffect& effect) {
+    effect->UnitApplied = target;
+    target.ApplyEffect(effect);
+    effect->OnComplete.Add(nullptr, &OnCompleteEff);
+    EffectApplier::effectsApplied[target.Id()].push_back(effect);
+}
+
+SharedEffect Begin(Unit& target, EffectType type, float duration) {
+    const auto effect = std::make_shared<Effect>(target);
+    effect->EffectType = type;
+    effect->duration = duration;
+    Attach(target, effect);
+    return effect;
+}
+
+SharedEffect BeginOverTime(Unit& target, EffectType type, float value, float duration, Tick tick,
+                           Visual visual) {
+    const SharedEffect effect = Begin(target, type, duration);
+    effect->turnDuration = duration;
+    effect->value = value;
+    effect->OnActiveInterval.Add(nullptr, tick);
+    effect->ObjFx = Wear(target, visual, Chest);
+    return effect;
+}
+
+// Each of these two refreshes the running effect of that kind and gives it; null without one.
+
+SharedEffect Prolong(Target target, EffectType type, float duration) {
+    const SharedEffect effect = Running(target, type);
+    if (effect && duration > effect->duration) effect->duration = effect->durationRemain = duration;
+    return effect;
+}
+
+SharedEffect RenewSpeed(Target target, EffectType type, float Stats::*field, float delta,
+                        float duration) {
+    const SharedEffect effect = Running(target, type);
+    if (!effect) return nullptr;
+    float& held = effect->stats.*field;
+    if (delta > held) return effect;
+    effect->duration = delta < held ? duration : std::max(effect->duration, duration);
+    effect->durationRemain = duration;
+    held = delta;
+    return effect;
+}
+
+SharedEffect ChangeMoveSpeed(Target target, EffectType type, float percent, float duration,
+                             Template visual) {
+    if (!Accepts(target)) return nullptr;
+    const float delta = target->GetMoveSpeed(/*noModify=*/true) * percent / 100;
+    if (auto running = RenewSpeed(target, type, &Stats::moveSpeed, delta, duration)) return running;
+    const SharedEffect effect = Begin(*target, type, duration);
+    effect->stats.moveSpeed = delta;
+    ShowFor(duration, *target, visual);
+    return effect;
+}
+
+}  // namespace
+
+SharedEffect EffectApplier::ApplyFreeze(Target target, float duration) {
+    if (!Accepts(target)) return nullptr;
+    if (auto running = Prolong(target, EffectType::Stun, duration)) return running;
+    const SharedEffect effect = Begin(*target, EffectType::Stun, duration);
+    if (const auto agent = target->Agent()) agent->Stop();
+    effect->ObjFx = Wear(*target, &GamePrefabUtils::freezeFx, {});
+    return effect;
+}
+
+SharedEffect EffectApplier::ApplyBurn(Target target, float value, float turnDuration) {
+    if (!Accepts(target)) return nullptr;
+    if (auto running = Prolong(target, EffectType::Burn, turnDuration)) return running;
+    const SharedEffect effect = BeginOverTime(*target, EffectType::Burn, value, turnDuration,
+                                              ApplyDamageEffect, &GamePrefabUtils::burnFx);
+    target->OnTakeBurn();
+    return effect;
+}
+
+SharedEffect EffectApplier::ApplyPoison(Target target, float value, float turnDuration) {
+    if (!Accepts(target)) return nullptr;
+    if (auto running = Prolong(target, EffectType::Poison, turnDuration)) return running;
+    const SharedEffect effect = BeginOverTime(*target, EffectType::Poison, value, turnDuration,
+                                              ApplyDamageEffect, &GamePrefabUtils::poisonFx);
+    target->OnTakePoison();
+    return effect;
+}
+
+SharedEffect EffectApplier::ApplyHealth(Target target, float value, float turnDuration) {
+    if (!Accepts(target)) return nullptr;
+    if (auto running = Prolong(target, EffectType::Health, turnDuration)) return running;
+    return BeginOverTime(*target, EffectType::Health, value, turnDuration, ApplyHealthEffect,
+                         &GamePrefabUtils::healthFx);
+}
+
+SharedEffect EffectApplier::ApplySpeed(Target target, float value, float duration,
+                                       Template customVFX) {
+    return ChangeMoveSpeed(target, EffectType::Speed, value, duration,
+                           customVFX ? customVFX : TemplateOf(&GamePrefabUtils::speedBoostFx));
+}
+
+SharedEffect EffectApplier::ApplyATKSpeed(Target target, float value, float duration) {
+    if (!Accepts(target)) return nullptr;
+    const float bonus = std::max(value / 100, 0.0f);
+    // The effect's own delta stays 0, so no further boost replaces a running one.
+    if (auto running =
+            RenewSpeed(target, EffectType::AtkSpeed, &Stats::attackSpeed, bonus, duration)) {
+        return running;
+    }
+    const SharedEffect effect = Begin(*target, EffectType::AtkSpeed, duration);
+    target->UnitStat().BonusSpeedEffect = bonus;
+    effect->OnComplete.Add(nullptr,
+                           [](Unit& unit, Effect&) { unit.UnitStat().BonusSpeedEffect = 0; });
+    const auto glow = ShowFor(duration, *target, TemplateOf(&GamePrefabUtils::atkSpeedBoostFx));
+    if (glow) glow->SetLocalScale(AtkSpeedVisualScale);
+    return effect;
+}
+
+std::vector<SharedEffect> EffectApplier::GetEffectAppliedOnTarget(Target target,
+                                                                  EffectType effType) {
+    const auto entry = effectsApplied.find(target.Id());
+    if (entry == effectsApplied.end()) return {};
+    std::vector<SharedEffect> found = entry->second;
+    std::erase_if(found, [&](const SharedEffect& effect) { return effect->EffectType != effType; });
+    return found;
+}
+
+void EffectApplier::RemoveTargetEffect(Target tgt, const Effect& eff) {
+    const auto entry = effectsApplied.find(tgt.Id());
+    if (entry == effectsApplied.end()) return;
+    if (!Accepts(tgt)) {
+        effectsApplied.erase(entry);
+        return;
+    }
+    const auto held = std::ranges::find(entry->second, &eff, &SharedEffect::get);
+    if (held == entry->second.end()) return;
+    tgt->RemoveModifyStats(eff);
+    entry->second.erase(held);
+}
+
+void EffectApplier::ClearUnitEffect(Target target) {
+    if (!target) return;
+    // A copy, since each completion takes its effect off the list.
+    for (const SharedEffect& effect : std::vector(target->Effects)) effect->Complete(*target);
+    target->Effects.clear();
+    effectsApplied.erase(target.Id());
+}
+
+// Nothing calls the rest yet.
+
+SharedEffect EffectApplier::ApplySlow(Target target, float value, float duration) {
+    return ChangeMoveSpeed(target, EffectType::Slow, -value, duration, {});
+}
+
+SharedEffect EffectApplier::ApplyStun(Target target, int numTurnStun) {
+    if (!target) return nullptr;
+    const auto duration = static_cast<float>(numTurnStun);
+    if (auto running = Prolong(target, EffectType::Stun, duration)) return running;
+    const SharedEffect effect = Begin(*target, EffectType::Stun, duration);
+    if (const Template stars = TemplateOf(&GamePrefabUtils::stunFx)) {
+        effect->ObjFx = ObjectPoolManager::Spawn(stars, target->Position() + AboveGround);
+    }
+    return effect;
+}
+
+SharedEffect EffectApplier::ApplyModifyStats(Target target, SharedEffect modifyStat) {
+    if (!target || !modifyStat) return nullptr;
+    if (std::ranges::count(GetEffectAppliedOnTarget(target, EffectType::ModifyStat), modifyStat)) {
+        modifyStat->durationRemain = std::max(modifyStat->durationRemain, modifyStat->duration);
+    } else {
+        modifyStat->EffectType = EffectType::ModifyStat;
+        Attach(*target, modifyStat);
+    }
+    return modifyStat;
+}
+
+void EffectApplier::RemoveModifyStats(Target target, const Stats& modifyStat) {
+    if (!Accepts(target)) {
+        effectsApplied.erase(target.Id());
+        return;
+    }
+    for (const SharedEffect& effect : GetEffectAppliedOnTarget(target, EffectType::ModifyStat)) {
+        if (&effect->stats == &modifyStat) return RemoveTargetEffect(target, *effect);
+    }
+}
+
+}  // namespace game
