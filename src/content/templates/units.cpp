@@ -11,7 +11,6 @@
 #include "battle/units/unit_wall.h"
 #include "content/scenes/battle_world.h"
 #include "content/templates/effect_parts.h"
-#include "engine/physics/agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model/model.h"
@@ -126,7 +125,6 @@ void BuildZombie(SceneObject& root, const Zombie& zombie) {
     collider.center.y = height / 2;
     root.Add<WholeBody>(collider);
     root.Add<Body>().useGravity = true;
-    root.Add<Agent>().radius = zombie.radius;
     AddHitFlash(root);
 
     auto& corpse = root.Add<UnitCorpse>();
