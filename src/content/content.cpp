@@ -4,6 +4,7 @@
 #include "content/scenes/edit_ui_scene.h"
 #include "content/templates/maps.h"
 #include "content/templates/overlays.h"
+#include "content/templates/turrets.h"
 #include "content/templates/units.h"
 #include "engine/scene/scenes.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterContent() {
     RegisterMapTemplates();
+    RegisterTurretTemplates();
     RegisterOverlayTemplates();
     RegisterUnitTemplates();
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float BaseZ = -12.4f;
 constexpr float SpawnZ = 16;
-constexpr float PadZ = -10;
 constexpr float PadHeight = 0.32f;
 constexpr float PadXs[] = {0, -2.5f, 2.5f, -5, 5};
 /// Zombies keep this far from the kerbs.

@@ -20,6 +20,8 @@ struct BattleWorld {
 
 inline constexpr float BattleViewHeight = 810;
 inline constexpr float RoadHalfWidth = 6.4f;
+/// Where the row of turret pads crosses the lane.
+inline constexpr float PadZ = -10;
 
 /// Adds the camera, the base with its pads and the ground that zombies may walk on.
 BattleWorld AddBattleWorld();

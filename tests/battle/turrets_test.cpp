@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "battle/turrets/range_visualizer.h"
+#include "battle/turrets/turret_module.h"
+#include "battle/turrets/unit_turret_charging.h"
+#include "battle/turrets/unit_turret_missile.h"
+#include "battle_test.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace {
+
+using namespace game;
+using engine::Ref;
+using engine::Vec3;
+
+class TurretTest : public test::BattleTest {
+protected:
+    ~TurretTest() override { UnitTurret::FreeFire = false; }
+
+    /// A zombie that stands still and outlasts the test.
+    Ref<UnitCreep> AddDummy(Vec3 at) {
+        const auto zombie = AddZombie("zombie_walker", at);
+        zombie->isStopped = true;
+        zombie->SetMaxHP(1'000'000);
+        zombie->SetHP(1'000'000);
+        return zombie;
+    }
+
+    int SpentIn(UnitTurret& turret, float seconds) {
+        const int before = turret.Ammo();
+        Run(seconds);
+        return before - turret.Ammo();
+    }
+
+    bool RunToShot(UnitTurret& turret) {
+        return RunUntil([&, before = turret.Ammo()] { return turret.Ammo() < before; }, 5);
+    }
+};
+
+struct Armament {
+    const char* name;
+    /// By tier.
+    std::array<int, 3> ammoPerAttack;
+    /// From an attack's first payment until it is over, and before the next is paid.
+    float attackSeconds;
+};
+
+constexpr Armament Armaments[] = {
+    {"gatling_turret", {1, 2, 3}, 0.1f},  {"canon_turret", {1, 3, 2}, 1.2f},
+    {"shotgun_turret", {5, 7, 10}, 0.9f}, {"flame_turret", {6, 4, 3}, 0.9f},
+    {"laser_turret", {6, 4, 3}, 0.9f},    {"tesla_turret", {1, 1, 1}, 0.6f},
+    {"missile_turret", {2, 4, 6}, 1.5f},  {"sniper_turret", {1, 1, 1}, 2}};
+
+class EveryTurret : public TurretTest,
+                    public testing::WithParamInterface<std::tuple<Armament, int>> {};
+
+TEST_P(EveryTurret, PaysForItsAttackAndKillsWithItsWeapon) {
+    const auto [armament, tier] = GetParam();
+    const auto turret = AddTurret(armament.name, tier, 0);
+    Run(1);
+    const UnitList zombies{AddZombie("zombie_walker", {3, 0, 0}),
+                           AddZombie("zombie_walker", {-4, 0, 0.5f}),
+                           AddZombie("zombie_rat", {1, 0, -1})};
+    for (const auto& zombie : zombies) {
+        zombie->isStopped = true;
+        zombie->SetMaxHP(400);
+        zombie->SetHP(400);
+    }
+    Run(1);
+    for (const auto& zombie : zombies) ASSERT_TRUE(zombie->IsFullHP()) << "shot without ammunition";
+
+    turret->SetAmmo(1000);
+    ASSERT_TRUE(RunToShot(*turret));
+    Run(armament.attackSeconds);
+    EXPECT_EQ(1000 - turret->Ammo(), armament.ammoPerAttack[tier - 1]);
+
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::none_of(zombies,
+                                        [](const auto& zombie) { return zombie->IsLive(); });
+        },
+        30));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryTurret,
+                         testing::Combine(testing::ValuesIn(Armaments), testing::Range(1, 4)),
+                         [](const auto& info) {
+                             return fmt::format("{}_lv{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param));
+                         });
+
+TEST_F(TurretTest, AVolleyEndsWithTheAmmunition) {
+    const auto turret = AddTurret("gatling_turret", 3, 2);
+    const auto zombie = AddDummy({0, 0, 0});
+    int hits = 0;
+    zombie->OnTakeDamage.Add(turret.Get(), [&](Ref<Unit>, std::int64_t, bool) { ++hits; });
+    Run(3);
+    EXPECT_EQ(turret->Ammo(), 0);
+    EXPECT_EQ(hits, 2);
+}
+
+TEST_F(TurretTest, AnOverloadStopsOnlyATurretThatUsesHeat) {
+    const auto plain = AddTurret("gatling_turret", 1);
+    const auto hot = AddTurret("gatling_turret", 3);
+    plain->heatPerShot = hot->heatPerShot = 60;
+    AddDummy({0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return hot->IsOverloaded(); }, 2));
+    const int plainBefore = plain->Ammo();
+    EXPECT_EQ(SpentIn(*hot, hot->overloadCooldown - 0.1f), 0);
+    EXPECT_GE(plainBefore - plain->Ammo(), 8);
+    EXPECT_GT(SpentIn(*hot, 0.2f), 0);
+}
+
+TEST_F(TurretTest, FreeFireIsFasterAndDearerWhileItCanBePaid) {
+    const auto turret = AddTurret("canon_turret", 1, 11);
+    UnitTurret::FreeFire = true;
+    AddDummy({0, 0, 0});
+    ASSERT_TRUE(RunToShot(*turret));
+    EXPECT_EQ(turret->Ammo(), 7);
+    EXPECT_EQ(SpentIn(*turret, 0.8f), 4);
+    EXPECT_EQ(SpentIn(*turret, 1.8f), 1);
+    EXPECT_FALSE(turret->IsInFreeFire());
+}
+
+TEST_F(TurretTest, ChoosesAmongTheThreeInRangeThatAreNearestToTheBase) {
+    const auto turret = AddTurret("shotgun_turret", 1, 0);
+    UnitList zombies;
+    for (const float z : {1.0f, -4.0f, 9.0f, -2.0f, -6.0f}) zombies.push_back(AddDummy({5, 0, z}));
+    std::array<int, 5> picks{};
+    for (int i = 0; i < 90; ++i) {
+        ++picks.at(std::ranges::find(zombies, turret->FindNearTarget(zombies)) - zombies.begin());
+    }
+    using testing::Gt;
+    EXPECT_THAT(picks, testing::ElementsAre(0, Gt(10), 0, Gt(10), Gt(10)));
+    EXPECT_FALSE(turret->FindNearTarget({zombies[2]}));
+    turret->IsCPI = true;
+    EXPECT_EQ(turret->FindNearTarget(zombies), zombies[4]);
+}
+
+TEST_F(TurretTest, MissilesPreferTheMiddleOfTheRingThenTheNearest) {
+    UnitList zombies;
+    for (const float z : {-8.0f, -6.0f, -2.0f, 2.5f, 12.0f}) zombies.push_back(AddDummy({0, 0, z}));
+    EXPECT_EQ(UnitTurretMissile::GetSpreadTargets(zombies, zombies[0], 3, 5, 15),
+              (UnitList{zombies[3], zombies[2], zombies[1]}));
+}
+
+TEST_F(TurretTest, HoldsFireUntilTheHeadHasTurnedWithinItsLimits) {
+    const auto turret = AddTurret("gatling_turret");
+    turret->Head()->minMaxHorizone = {-30, 30};
+    AddDummy({6, 0, -8});
+    Run(1);
+    EXPECT_EQ(turret->Ammo(), 1000);
+    EXPECT_NEAR(turret->Head()->module_horizon->EulerAngles().y, 30, 0.5f);
+    turret->Head()->minMaxHorizone = {-180, 180};
+    EXPECT_GT(SpentIn(*turret, 0.5f), 0);
+}
+
+TEST_F(TurretTest, AChargedShotLeavesThoughItsTargetHasDied) {
+    const auto turret = AddTurret("sniper_turret", 1, 1).As<UnitTurretCharging>();
+    const auto first = AddDummy({0, 0, -2});
+    ASSERT_TRUE(RunUntil([&] { return turret->IsCharging(); }, 2));
+    const auto behind = AddDummy({0, 0, 1});
+    first->ForceDestroy();
+    Run(2);
+    EXPECT_FALSE(turret->IsCharging());
+    EXPECT_FALSE(behind->IsFullHP());
+}
+
+TEST_F(TurretTest, ATapTogglesTheRangeUnlessAWidgetTakesIt) {
+    const auto turret = AddTurret("gatling_turret");
+    const auto overlay = turret->Get<RangeVisualizer>();
+    const auto tap = [&](Vec3 place) {
+        const engine::Vec2 point = engine::Camera::Main()->WorldToScreen(place);
+        input.Push(engine::PointerEvent{engine::PointerEvent::Kind::Down, point});
+        input.Push(engine::PointerEvent{engine::PointerEvent::Kind::Up, point});
+        Frames(2);
+        return overlay->IsVisible();
+    };
+    const Vec3 onTurret = turret->Position() + engine::Up;
+    EXPECT_TRUE(tap(onTurret));
+    EXPECT_FALSE(tap(onTurret));
+    EXPECT_TRUE(tap(onTurret));
+    EXPECT_FALSE(tap({0, 0, 5}));
+
+    engine::SceneObject& canvas = engine::CreateCanvas("Popup");
+    engine::AddWidget(canvas, "Shade", engine::Vec2{3000}).Add<engine::Image>().takesPointer = true;
+    EXPECT_FALSE(tap(onTurret));
+}
+
+}  // namespace
