@@ -138,7 +138,7 @@ void Projectile::ShakeCamera() const {
 
 void Projectile::Push(Unit& unit) const {
     const float aside = std::clamp(10 * Normalized(unit.Position() - Position()).x, -0.5f, 0.5f);
-    TweenMoveX(unit.Object(), unit.Position().x + aside, 0.25f).SetEase(Ease::OutQuad).InRealTime();
+    TweenMoveX(unit.Object(), unit.Position().x + aside, 0.25f).Eased(Ease::OutQuad).InRealTime();
 }
 
 }  // namespace game

@@ -1,0 +1,104 @@
+#include "battle/effects/effect_applier.h"
+
+#include "battle/battle_test.h"
+
+namespace {
+
+using namespace game;
+using engine::Ref;
+
+class EffectApplierTest : public test::BattleTest {
+protected:
+    EffectApplierTest() {
+        zombie->SetMaxHP(1000);
+        zombie->SetHP(1000);
+    }
+
+    Ref<Unit> zombie = AddZombie("zombie_walker", {0, 0, 10});
+};
+
+TEST_F(EffectApplierTest, ABurnTicksAtOnceAndThenEverySecond) {
+    const SharedEffect burn = EffectApplier::ApplyBurn(zombie, 20, 3);
+    const auto flames = burn->ObjFx;
+    int completions = 0;
+    burn->OnComplete.Add(nullptr, [&] { ++completions; });
+    Frames();
+    EXPECT_EQ(zombie->GetHP(), 980);
+    EXPECT_TRUE(flames->IsActive());
+    Run(3.2f);
+    EXPECT_EQ(zombie->GetHP(), 920);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(flames->IsActive());
+    EXPECT_NE(EffectApplier::ApplyBurn(zombie, 20, 3), burn);
+}
+
+TEST_F(EffectApplierTest, OnlyALongerApplicationRestartsAndTheFirstValueStays) {
+    const SharedEffect poison = EffectApplier::ApplyPoison(zombie, 20, 3);
+    Run(1);
+    EXPECT_EQ(EffectApplier::ApplyPoison(zombie, 99, 3), poison);
+    EXPECT_NEAR(poison->durationRemain, 2, 0.05f);
+    EffectApplier::ApplyPoison(zombie, 99, 5);
+    EXPECT_EQ(poison->durationRemain, 5);
+    EXPECT_EQ(poison->value, 20);
+    EXPECT_EQ(zombie->Effects.size(), 1u);
+}
+
+TEST_F(EffectApplierTest, AFrozenZombieStandsAndThenWalksOn) {
+    EffectApplier::ApplyFreeze(zombie, 1);
+    const float z = zombie->Position().z;
+    Run(0.9f);
+    EXPECT_EQ(zombie->Position().z, z);
+    Run(1);
+    EXPECT_LT(zombie->Position().z, z - 0.5f);
+}
+
+TEST_F(EffectApplierTest, TheLowerSpeedDeltaWins) {
+    struct Case {
+        float percent, length, speed, duration, remaining;
+    };
+    zombie->UnitStat().moveSpeed = 10;
+    for (const Case& boost : std::initializer_list<Case>{{30, 4, 13, 4, 4},
+                                                         {40, 9, 13, 4, 4},
+                                                         {30, 6, 13, 6, 6},
+                                                         {30, 2, 13, 6, 2},
+                                                         {20, 1, 12, 1, 1}}) {
+        const SharedEffect effect = EffectApplier::ApplySpeed(zombie, boost.percent, boost.length);
+        EXPECT_EQ(zombie->GetMoveSpeed(), boost.speed);
+        EXPECT_EQ(effect->duration, boost.duration);
+        EXPECT_EQ(effect->durationRemain, boost.remaining);
+    }
+    EffectApplier::ApplySlow(zombie, 300, 1);
+    EXPECT_EQ(zombie->GetMoveSpeed(), 0);
+    EXPECT_EQ(zombie->GetMoveSpeed(true), 10);
+}
+
+TEST_F(EffectApplierTest, AnAttackSpeedBoostIgnoresASecondAndEndsAtZero) {
+    EffectApplier::ApplyATKSpeed(zombie, 50, 1);
+    EffectApplier::ApplyATKSpeed(zombie, 80, 9);
+    EXPECT_EQ(zombie->UnitStat().BonusSpeedEffect, 0.5f);
+    Run(1.1f);
+    EXPECT_EQ(zombie->UnitStat().BonusSpeedEffect, 0);
+}
+
+TEST_F(EffectApplierTest, TheRegistryKeepsNoDeadOrDestroyedUnit) {
+    const Ref<Unit> other = AddZombie();
+    EffectApplier::ApplyFreeze(other, 9);
+    EffectApplier::ApplyFreeze(zombie, 9);
+    EffectApplier::ApplyBurn(zombie, 5000, 9);
+    Frames();
+    ASSERT_TRUE(zombie->IsDestroyed());
+    EXPECT_FALSE(EffectApplier::ApplyPoison(zombie, 1, 9));
+    engine::DestroyNow(other->Object());
+    EXPECT_TRUE(EffectApplier::effectsApplied.empty());
+}
+
+TEST_F(EffectApplierTest, ANewLifeShedsTheOldEffectsAndTheirVisuals) {
+    const auto flames = EffectApplier::ApplyBurn(zombie, 1, 9)->ObjFx;
+    EffectApplier::ApplyFreeze(zombie, 9);
+    zombie->Reset();
+    EXPECT_TRUE(zombie->Effects.empty());
+    EXPECT_TRUE(EffectApplier::effectsApplied.empty());
+    EXPECT_FALSE(flames->IsUnder(zombie->Object()));
+}
+
+}  // namespace
