@@ -126,6 +126,22 @@ TEST_F(TurretTest, FreeFireIsFasterAndDearerWhileItCanBePaid) {
     EXPECT_FALSE(turret->IsInFreeFire());
 }
 
+TEST_F(TurretTest, FreeFireDoublesAFlameOnlyWhileItLasts) {
+    const auto turret = AddTurret("flame_turret");
+    turret->UnitStat().critChance = 0;
+    const auto zombie = AddDummy({0, 0, -3});
+    const auto damageWith = [&](bool freeFire) {
+        UnitTurret::FreeFire = freeFire;
+        Run(1);
+        const std::int64_t before = zombie->GetHP();
+        Run(3);
+        return static_cast<double>(before - zombie->GetHP());
+    };
+    const double usual = damageWith(false);
+    EXPECT_NEAR(damageWith(true) / usual, 2, 0.3);
+    EXPECT_NEAR(damageWith(false) / usual, 1, 0.15);
+}
+
 TEST_F(TurretTest, ChoosesAmongTheThreeInRangeThatAreNearestToTheBase) {
     const auto turret = AddTurret("shotgun_turret", 1, 0);
     UnitList zombies;

@@ -25,7 +25,7 @@ void StaticProjectile::OnDestroy() {
 void StaticProjectile::StartMove() {
     const Ref<Unit> shooter = Shooter();
     if (!shooter) return;
-    damageInterval = shooter->GetDamage() * (isDamageOT ? timeInterval : 1);
+    SetDamage(shooter->GetDamage());
     FlashVFX(1);
     if (const Ref<SceneObject> muzzle = shooter->AttackPoint()) {
         Object().SetParent(muzzle);

@@ -20,6 +20,8 @@ public:
     float destroyDelay = 1.5f;
 
     void StartMove() override;
+    /// Sets `damageInterval` for a shooter who deals that much.
+    void SetDamage(float damage) { damageInterval = damage * (isDamageOT ? timeInterval : 1); }
     /// The cone then reaches `scale.z` from the muzzle.
     void SetScale(engine::Vec3 scale);
 

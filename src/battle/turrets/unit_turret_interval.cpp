@@ -79,7 +79,7 @@ void UnitTurretInterval::RebaseFreeFireSettings() {
 
 void UnitTurretInterval::SetFlameDamage(float factor) {
     if (const auto flame = projectileOverTime.As<StaticProjectile>()) {
-        flame->damageInterval = GetDamage() * factor;
+        flame->SetDamage(GetDamage() * factor);
     }
 }
 
