@@ -2,6 +2,7 @@
 
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
+#include "content/templates/effects.h"
 #include "content/templates/maps.h"
 #include "content/templates/overlays.h"
 #include "content/templates/turrets.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void RegisterContent() {
+    RegisterEffectTemplates();
     RegisterMapTemplates();
     RegisterTurretTemplates();
     RegisterOverlayTemplates();

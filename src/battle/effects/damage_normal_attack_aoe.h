@@ -17,11 +17,11 @@ public:
     void TakeDamage(Unit& tgt);
 
 protected:
-    void OnDisable() override;
+    void OnDisable() override { tweens.KillAll(); }
     void OnTriggerDamage(Unit& tgt) override;
 
 private:
-    std::vector<engine::Tween> tweens;
+    engine::TweenList tweens;
 };
 
 }  // namespace game

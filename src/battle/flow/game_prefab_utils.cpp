@@ -9,9 +9,10 @@ namespace game {
 using namespace engine;
 
 Ref<SceneObject> GamePrefabUtils::SpawnFXAutoDestroy(Template effect, float deathtimer,
-                                                     SceneObject& parent) {
-    const float height = ClassExtensions::GetCenterHeightPosition(parent).y;
-    const Ref<SceneObject> copy = ObjectPoolManager::Spawn(effect, parent);
+                                                     Ref<SceneObject> parent) {
+    const float height = parent ? ClassExtensions::GetCenterHeightPosition(*parent).y : 0;
+    const Ref<SceneObject> copy =
+        parent ? ObjectPoolManager::Spawn(effect, *parent) : ObjectPoolManager::Spawn(effect);
     if (!copy) return {};
     copy->SetLocalPosition({0, height, 0});
     copy->SetLocalRotation(NoRotation);

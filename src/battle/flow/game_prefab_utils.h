@@ -21,10 +21,10 @@ public:
     engine::Template stunFx, burnFx, poisonFx, speedBoostFx, atkSpeedBoostFx, freezeFx, healthFx;
     engine::Template explosionGreen, fx_shield_blue, arrowPrefab, turretDestroyFxPrefab;
 
-    /// A pooled effect at the middle of `parent`. With a `deathtimer` of 0 or less it stays until
-    /// its owner releases it.
+    /// A pooled effect at the middle of `parent`, or without one at the origin. With a
+    /// `deathtimer` of 0 or less it stays until its owner releases it.
     engine::Ref<engine::SceneObject> SpawnFXAutoDestroy(engine::Template effect, float deathtimer,
-                                                        engine::SceneObject& parent);
+                                                        engine::Ref<engine::SceneObject> parent);
 };
 
 }  // namespace game

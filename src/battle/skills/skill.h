@@ -1,8 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string_view>
+#include <string>
 
 #include "battle/units/unit.h"
 #include "foundation/singletons/a_scriptable_object.h"
@@ -14,6 +13,8 @@ namespace game {
 /// until the owner leaves for its pool.
 class Skill : public AScriptableObject {
 public:
+    /// A sprite's name.
+    std::string icon;
     /// The copy outlives its owner's death until it completes.
     bool persistence = false;
     /// The copy's running time, and for some kinds the length of their effect.
@@ -31,9 +32,25 @@ public:
     virtual void Exit() { IsCompleted = true; }
     /// Whether the copy is finished. If so, it is no longer its owner's active skill.
     virtual bool DoDestroy();
+    /// Takes the copy off its owner, with its handlers and visuals, and ends it.
+    virtual void Release();
 
     bool IsActivating() const { return TimeCooldown > 0 && !IsCompleted; }
     float GetDuration() const { return Duration; }
+
+protected:
+    /// Ends a copy that is not persistent once its owner is dead.
+    void ExitWithOwner();
+    /// Takes its handlers off its owner, whom it then forgets.
+    void LeaveOwner();
+    /// The units of its owner's side whose colliders meet the sphere, without the owner.
+    UnitList AlliesWithin(engine::Vec3 center, float radius) const;
+
+private:
+    void ResignAsActiveSkill();
+
+    /// Kept apart, as a persistent copy may outlast its owner.
+    std::string_view hostileTag;
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "battle/skills/zombie_mask_skill.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/effects/effect_applier.h"
+#include "battle/skills/skill_fx.h"
+
+namespace game {
+
+using namespace engine;
+
+void Zombie_mask_skill::Init(Unit& owner, UnitList targets, std::function<void()> onCompleted) {
+    Skill::Init(owner, std::move(targets), std::move(onCompleted));
+    TimeCooldown = std::numeric_limits<float>::max();
+    enabled = false;
+    boosted.clear();
+    owner.OnUnitDestroyed.Add(this, &Zombie_mask_skill::LeaveCloud);
+}
+
+void Zombie_mask_skill::DoUpdate(float deltaTime) {
+    Skill::DoUpdate(deltaTime);
+    if (enabled) BoostNewcomers();
+}
+
+void Zombie_mask_skill::Release() {
+    LeaveOwner();
+    if (!enabled) Exit();
+}
+
+void Zombie_mask_skill::LeaveCloud() {
+    cloudCenter = Owner->Position();
+    if (Duration > 0) ShowSkillFx(&GamePrefabUtils::poisonFx, Duration, cloudCenter + Up, 2);
+    enabled = true;
+    TimeCooldown = Duration;
+}
+
+void Zombie_mask_skill::BoostNewcomers() {
+    const Ref<GamePrefabUtils> prefabs = GamePrefabUtils::Instance();
+    const Template fumes = prefabs ? prefabs->poisonFx : Template{};
+    for (const Ref<Unit>& ally : AlliesWithin(cloudCenter, boostRange)) {
+        if (std::ranges::find(boosted, ally) != boosted.end()) continue;
+        EffectApplier::ApplySpeed(ally, speedBoostAmount, speedBoostDuration, fumes);
+        boosted.push_back(ally);
+    }
+}
+
+}  // namespace game

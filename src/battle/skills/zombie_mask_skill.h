@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/skills/skill.h"
+
+namespace game {
+
+/// Its owner's death leaves a cloud for `Duration`, which speeds up each zombie in it once. The
+/// cloud of a copy that is not persistent is only seen.
+class Zombie_mask_skill : public Asset<Zombie_mask_skill, Skill> {
+public:
+    float boostRange = 5;
+    /// Percent.
+    float speedBoostAmount = 1.5f;
+    float speedBoostDuration = 1.5f;
+
+    void Init(Unit& owner, UnitList targets, std::function<void()> onCompleted) override;
+    void DoUpdate(float deltaTime) override;
+    /// A cloud is no part of the body, and lasts its time.
+    void Release() override;
+
+private:
+    void LeaveCloud();
+    void BoostNewcomers();
+
+    bool enabled = false;
+    engine::Vec3 cloudCenter{0};
+    UnitList boosted;
+};
+
+}  // namespace game
