@@ -1,0 +1,115 @@
+#include "battle/battle_test.h"
+#include "battle/overlays/damage_text.h"
+#include "battle/overlays/hit_effect.h"
+#include "battle/overlays/unit_ammo_bar.h"
+#include "battle/overlays/unit_boss_hp_bar.h"
+#include "battle/overlays/unit_hp_bar.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/events/game_event_publisher.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class OverlaysTest : public BattleTest {
+protected:
+    Ref<UnitCreep> AddZombieOf100HP(Vec3 at = {}) {
+        const auto zombie = AddZombie("zombie_walker", at);
+        zombie->SetHP(100);
+        zombie->UnitStat().SetMaxHP(100);
+        return zombie;
+    }
+};
+
+TEST_F(OverlaysTest, ABarShowsAtTheFirstLossTrailsItAndEndsWithItsUnit) {
+    const auto zombie = AddZombieOf100HP();
+    const auto bar = zombie->HpBar();
+    EXPECT_FALSE(bar->Object().IsActive());
+
+    zombie->DecreaseHP(60);
+    EXPECT_TRUE(bar->Object().IsActive());
+    EXPECT_FLOAT_EQ(bar->sprFG_HP->fillAmount, 0.4f);
+    EXPECT_FLOAT_EQ(bar->sprFG_Damage->fillAmount, 1);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(bar->sprFG_Damage->fillAmount, 0.4f);
+    const Vec2 feet = Camera::Main()->WorldToScreen(zombie->Position());
+    EXPECT_LT(glm::distance(Vec2(bar->Position()), feet), 3);
+
+    zombie->IncreaseHP(60);
+    EXPECT_FLOAT_EQ(bar->sprFG_Damage->fillAmount, 1);
+    EXPECT_TRUE(bar->Object().IsActive());
+
+    zombie->OnTakeDamage({}, 100, false);
+    EXPECT_FALSE(bar);
+}
+
+TEST_F(OverlaysTest, NoBarIsLeftBehindByAUnitThatWentAway) {
+    const auto arriving = AddZombieOf100HP({0, 0, -11});
+    arriving->DecreaseHP(10);
+    const auto shown = arriving->HpBar();
+    const auto cleared = AddZombie();
+    const auto hidden = cleared->HpBar();
+    Destroy(cleared->Object());
+
+    Run(1);
+    EXPECT_FALSE(shown && shown->Object().IsActive());
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(OverlaysTest, TheBossBarLetsGoOfTheEarlierBoss) {
+    SceneObject& widget = CreateObject("BossBar");
+    auto& bar = widget.Add<UnitBossHPBar>();
+    bar.sprFG_HP = widget.Add<Image>();
+    const auto first = AddZombieOf100HP();
+    const auto second = AddZombieOf100HP();
+    bar.Init(first);
+    bar.Init(second);
+
+    first->OnTakeDamage({}, 100, false);
+    second->DecreaseHP(25);
+    EXPECT_TRUE(widget.IsActive());
+    EXPECT_FLOAT_EQ(bar.sprFG_HP->fillAmount, 0.75f);
+    second->OnTakeDamage({}, 100, false);
+    EXPECT_FALSE(widget.IsActive());
+}
+
+TEST_F(OverlaysTest, TheAmmunitionCounterShowsWhatItsTurretHolds) {
+    const auto bar = AddTurret("gatling_turret", 1, 12)->AmmoBar();
+    EXPECT_EQ(bar->txtAmmo->Text(), "12 <sprite name=Bullet>");
+}
+
+TEST_F(OverlaysTest, AFloatingTextRisesFadesAndGoesByItselfOrWithTheBattle) {
+    const auto zombie = AddZombie();
+    Spawner().SpawnTextDamage(zombie, "7");
+    const auto text = FindFirst<DamageText>();
+    const float start = text->Position().y;
+    Run(0.6f);
+    EXPECT_GT(text->Position().y, start);
+    EXPECT_LT(text->Get<Label>()->color.a, 0.5f);
+    Run(1.5f);
+    EXPECT_FALSE(text);
+
+    Spawner().SpawnTextDamage(zombie, "8");
+    GameEventPublisher::OnEndBattle(false);
+    Frames();
+    EXPECT_FALSE(FindFirst<DamageText>(Search::All));
+    Run(2);
+}
+
+TEST_F(OverlaysTest, AHitStopGivesTheEarlierSpeedBack) {
+    if (!HitEffect::IsInstanceValid()) CreateObject("HitEffect").Add<HitEffect>();
+    Time::SetScale(2);
+    HitEffect::ApplyHitStop(0.2f);
+    HitEffect::ApplyHitStop(5);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.01f);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+}
+
+}  // namespace
+}  // namespace test
