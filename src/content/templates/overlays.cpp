@@ -19,7 +19,7 @@ constexpr Color Salmon = Color::Hex(0xFF8069);
 constexpr Color Venom = Color::Hex(0xD08BFF);
 
 /// Where the ammunition counter stands, from its turret's foot.
-constexpr Vec2 BehindTurret{-84, 22};
+constexpr Vec2 BehindTurret{-92, 22};
 
 void BuildHPBar(SceneObject& root, Color healthy) {
     root.Add<RectTransform>().SetSize(Vec2{0});
@@ -59,13 +59,13 @@ struct FloatingText {
 constexpr TextLook Number = text::Body.Sized(34).Overflowing();
 
 constexpr FloatingText FloatingTexts[] = {
-    {"txtDamagePrefab", Number.Tinted(Salmon), {10, 80}, {-10, 36}},
-    {"txtDamagePrefabPlayer", Number, {-30, 70}, {-14, 40}},
+    {"txtDamagePrefab", Number.Tinted(Salmon), {30, 36}, {16, 30}},
+    {"txtDamagePrefabPlayer", Number, {-40, 40}, {-20, 30}},
     {"txtDamageCritPrefab", Number.Sized(58).Golden(), {0, 100}, {0, 44}, 8},
     {"txtDamagePoisonPrefab", Number.Tinted(Venom), {0, 70}, {0, 36}},
     {"txtHealPrefab", Number.Tinted(palette::Green), {0, 90}, {0, 40}},
     // It stays near, so that the next gain can be added to it.
-    {"txtAmmoPrefab", Number.Sized(27).Tinted(palette::Cyan), {-10, 70}, {0, 24}},
+    {"txtAmmoPrefab", Number.Sized(27).Tinted(palette::Cyan), {-14, 16}, {0, 24}},
 };
 
 void BuildFloatingText(SceneObject& root, const FloatingText& text) {
