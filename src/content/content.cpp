@@ -7,6 +7,7 @@
 #include "content/templates/overlays.h"
 #include "content/templates/turrets.h"
 #include "content/templates/units.h"
+#include "content/templates/weapons.h"
 #include "engine/scene/scenes.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterTurretTemplates();
     RegisterOverlayTemplates();
     RegisterUnitTemplates();
+    RegisterWeaponTemplates();
 
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});

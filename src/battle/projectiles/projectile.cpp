@@ -119,8 +119,8 @@ Ref<Unit> Projectile::OpponentOn(const Collider& collider) const {
     const Ref<Unit> shooter = Shooter();
     const Ref<Unit> unit = UnitOn(collider);
     if (!shooter || !unit || unit == shooter || unit->IsDestroyed()) return {};
-    const std::string& side = shooter->Object().tag;
-    if ((unit->IsHero() && side == "Player") || (unit->IsCreep() && side == "Enemy")) return {};
+    // By tag, so that turrets and archers also shoot through their own wall.
+    if (unit->Object().tag == shooter->Object().tag) return {};
     return unit;
 }
 
