@@ -35,7 +35,8 @@ struct Effect {
 
     game::EffectType EffectType = game::EffectType::None;
     float duration = 1;
-    float durationRemain = 1;
+    /// Double, or a frame would take nothing off the medic's endless heal.
+    double durationRemain = 1;
     float turnDuration = 1;
     /// What each tick hurts or heals.
     float value = 0;

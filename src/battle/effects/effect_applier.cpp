@@ -4,6 +4,7 @@
 
 #include "battle/effects/damage_dealer.h"
 #include "battle/flow/game_prefab_utils.h"
+#include "battle/overlays/self_destroy.h"
 #include "battle/units/unit.h"
 #include "engine/physics/agent.h"
 #include "foundation/pool/object_pool_manager.h"
@@ -59,6 +60,8 @@ Ref<SceneObject> Wear(Unit& target, Visual visual, engine::Vec3 offset) {
     if (!original) return {};
     const Ref<SceneObject> copy = ObjectPoolManager::Spawn(original, target.Object());
     copy->SetLocalPosition(offset);
+    // A masked zombie's cloud shares the poison's pool, and leaves its timer on the copy.
+    if (const auto timer = copy->Get<SelfDestroy>()) timer->SetEnabled(false);
     return copy;
 }
 
@@ -98,7 +101,7 @@ SharedEffect BeginOverTime(Unit& target, EffectType type, float value, float dur
 
 SharedEffect Prolong(Target target, EffectType type, float duration) {
     const SharedEffect effect = Running(target, type);
-    if (effect && duration > effect->duration) effect->duration = effect->durationRemain = duration;
+    if (effect && duration > effect->duration) effect->durationRemain = effect->duration = duration;
     return effect;
 }
 
@@ -121,7 +124,11 @@ SharedEffect ChangeMoveSpeed(Target target, EffectType type, float percent, floa
     if (auto running = RenewSpeed(target, type, &Stats::moveSpeed, delta, duration)) return running;
     const SharedEffect effect = Begin(*target, type, duration);
     effect->stats.moveSpeed = delta;
-    ShowFor(duration, *target, visual);
+    // Its own timer would keep the visual on a corpse, and into the unit's next life.
+    const Ref<SceneObject> shown = ShowFor(duration, *target, visual);
+    effect->OnComplete.Add(nullptr, [shown](Unit& unit, Effect&) {
+        if (shown && shown->IsUnder(unit.Object())) ObjectPoolManager::Unspawn(shown);
+    });
     return effect;
 }
 
@@ -234,7 +241,8 @@ SharedEffect EffectApplier::ApplyStun(Target target, int numTurnStun) {
 SharedEffect EffectApplier::ApplyModifyStats(Target target, SharedEffect modifyStat) {
     if (!target || !modifyStat) return nullptr;
     if (std::ranges::count(GetEffectAppliedOnTarget(target, EffectType::ModifyStat), modifyStat)) {
-        modifyStat->durationRemain = std::max(modifyStat->durationRemain, modifyStat->duration);
+        modifyStat->durationRemain =
+            std::max<double>(modifyStat->durationRemain, modifyStat->duration);
     } else {
         modifyStat->EffectType = EffectType::ModifyStat;
         Attach(*target, modifyStat);

@@ -30,7 +30,7 @@ void Unit::DoUpdateEffect() {
     // A handler may remove effects, or all of them by killing the unit.
     for (auto index = std::ssize(Effects) - 1; index >= 0 && index < std::ssize(Effects); --index) {
         const SharedEffect effect = Effects[index];
-        const float secondsBefore = std::floor(effect->durationRemain);
+        const double secondsBefore = std::floor(effect->durationRemain);
         effect->durationRemain -= engine::Time::Delta();
         OnTakePoison();
         OnTakeBurn();

@@ -19,7 +19,6 @@ constexpr Color Gold = Color::Hex(0xFFD426);
 constexpr Color Ember = Color::Hex(0xFF6A1A);
 constexpr Color Toxic = Color::Hex(0xB8F03A);
 constexpr Color Fumes = Color::Hex(0xB65CF0);
-constexpr Color Healing = Color::Hex(0x4DFF88);
 constexpr Color Ice = Color::Hex(0xA8E8FF);
 constexpr Color Shield = Color::Hex(0x4DB8FF);
 constexpr Color Dust = Color::Hex(0xD9C2A0);
@@ -77,12 +76,13 @@ void BuildBurn(SceneObject& root) {
                   .radius = 0.6f,
                   .lifetime = {0.4f, 0.55f},
                   .speed = 0,
-                  .size = {0.6f, 0.9f},
+                  .size = {0.55f, 0.8f},
                   .rotation = {-12, 12},
                   .gravity = -11,
                   .sizeOverLife = {0.5f, 1, 0.8f, 0.2f},
                   .colorOverLife = {Gold, Lerp(Gold, Ember, 0.5f), Ember}},
-                 Up * 0.2f);
+                 Up * 0.2f)
+        .onTop = true;
 }
 
 /// On a poisoned zombie, and at twice the scale the masked zombie's cloud.
@@ -90,20 +90,20 @@ void BuildPoison(SceneObject& root) {
     const Color haze = colors::White.WithAlpha(0.5f);
     AddParticles(root, "fx_puff",
                  {.duration = 60,
-                  .rate = 6,
+                  .rate = 8,
                   .bursts = {{3}},
                   .shape = EmitterShape::Circle,
-                  .radius = 0.45f,
+                  .radius = 0.6f,
                   .lifetime = 1.1f,
                   .speed = {0.1f, 0.4f},
-                  .size = {0.9f, 1.3f},
+                  .size = {1.0f, 1.4f},
                   .rotation = {0, 360},
-                  .color = Toxic,
-                  .otherColor = Color::Hex(0x6FCB3A),
+                  .color = Fumes,
+                  .otherColor = Color::Hex(0xE08CFF),
                   .spin = {-40, 40},
                   .sizeOverLife = {0.5f, 1, 1.1f},
                   .colorOverLife = {haze.WithAlpha(0.2f), haze, haze, haze.WithAlpha(0)}});
-    AddRisingSigns(root, "fx_bubble", Fumes, 0.45f, 5);
+    AddRisingSigns(root, "fx_bubble", Toxic, 0.55f, 5);
 }
 
 /// Streaks that stay behind a running zombie.
@@ -135,7 +135,7 @@ void BuildFreeze(SceneObject& root) {
 }
 
 void BuildHealing(SceneObject& root) {
-    AddRisingSigns(root, "fx_plus", Healing, 0.65f, 4);
+    AddRisingSigns(root, "fx_heal", colors::White, 0.8f, 4);
 }
 
 /// Made to be shown at half the scale.
