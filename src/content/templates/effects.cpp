@@ -90,13 +90,13 @@ void BuildPoison(SceneObject& root) {
     const Color haze = colors::White.WithAlpha(0.5f);
     AddParticles(root, "fx_puff",
                  {.duration = 60,
-                  .rate = 8,
-                  .bursts = {{3}},
+                  .rate = 10,
+                  .bursts = {{4}},
                   .shape = EmitterShape::Circle,
-                  .radius = 0.6f,
+                  .radius = 0.4f,
                   .lifetime = 1.1f,
                   .speed = {0.1f, 0.4f},
-                  .size = {1.0f, 1.4f},
+                  .size = {1.3f, 1.7f},
                   .rotation = {0, 360},
                   .color = Fumes,
                   .otherColor = Color::Hex(0xE08CFF),
@@ -173,8 +173,9 @@ void BuildSlam(SceneObject& root) {
     zone.hitFxPrefab = LoadTemplate("Effects/bite");
     zone.delayTakeDamage = 0.1f;
 
-    AddGroundRing(root, Ember, radius * 1.15f);
-    AddGroundRing(root, colors::White, radius * 0.8f);
+    // The turrets stand close enough to hide what lies on the ground.
+    AddGroundRing(root, Ember, radius * 1.3f).onTop = true;
+    AddGroundRing(root, colors::White, radius).onTop = true;
     AddDebris(root, Dust, 10, radius);
     ParticleSettings& dust = AddSmoke(root, Dust.WithAlpha(0.8f), 14, 1.5f).settings;
     dust.shape = EmitterShape::Circle;
