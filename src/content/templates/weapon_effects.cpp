@@ -49,8 +49,7 @@ void BuildLaserHit(SceneObject& root) {
                   .speed = 0,
                   .size = {1.2f, 1.8f},
                   .rotation = {0, 360},
-                  .otherColor = Laser,
-                  .additive = true})
+                  .otherColor = Laser})
         .onTop = true;
     AddParticles(root, "fx_spark",
                  {.rate = 18,

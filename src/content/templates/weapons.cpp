@@ -10,6 +10,7 @@
 #include "battle/projectiles/projectile_sniper.h"
 #include "battle/projectiles/projectile_tesla.h"
 #include "battle/projectiles/static_projectile.h"
+#include "content/scenes/battle_world.h"
 #include "content/templates/effect_parts.h"
 #include "content/templates/weapon_effects.h"
 #include "engine/core/time.h"
@@ -220,6 +221,7 @@ void BuildLaser(SceneObject& root, float width) {
     laser.lifeTime = Unlimited;
     laser.hitLayers = MaskOf(GameLayer::Enemy);
     laser.MaxLength = 24;
+    laser.WorldPositionXBounds = Vec2{-1, 1} * (RoadHalfWidth + 1.5f);
     auto& line = root.Add<LineRenderer>();
     line.sprite = FindSprite("fx_beam_laser");
     line.SetWidth(width);
@@ -241,8 +243,9 @@ void BuildPlasma(SceneObject& root) {
 
     // The sweep's damage is fixed. This contact adds the turret's own, which grows with its level.
     plasma.piercing = true;
-    auto& box = root.Add<BoxCollider>(Vec3{plasma.beamRadius * 2, 5, LaneLength + 2});
-    box.center.z = LaneLength / 2 - 1;
+    constexpr float barrelLength = 3.5f;
+    auto& box = root.Add<BoxCollider>(Vec3{plasma.beamRadius * 2, 5, LaneLength + barrelLength});
+    box.center.z = (LaneLength - barrelLength) / 2;
     box.isTrigger = true;
 
     auto& line = root.Add<LineRenderer>();
