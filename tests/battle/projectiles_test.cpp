@@ -155,6 +155,21 @@ TEST_F(ProjectilesTest, FlameAndLaserDealTheirDamageEachSecondAndEndWithTheAmmun
     }
 }
 
+TEST_F(ProjectilesTest, ALaserThatRunsOutItsLifetimeIsTakenFromThePoolAgain) {
+    AddShooter("laser_turret", 1000);
+    const auto zombie = AddDummy(0, -3);
+    ASSERT_TRUE(RunUntil([&] { return Lost(zombie) > 0; }, 3));
+    FindAll<Projectile>().front()->lifeTime = 0;
+    Run(1);
+
+    const auto beams = FindAll<Projectile>();
+    ASSERT_EQ(beams.size(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        const auto spare = ObjectPoolManager::Spawn(shooter->Properties().projectilePrefab);
+        EXPECT_NE(spare->Get<Projectile>(), beams.front());
+    }
+}
+
 TEST_F(ProjectilesTest, PlasmaIsStrongestHalfWayAndFreesTheHeadEvenWhenCutShort) {
     const auto head = AddShooter()->Object().GetInChildren<TurretModule>();
     const auto near = AddDummy(0, -5), middle = AddDummy(0, 7.5f);

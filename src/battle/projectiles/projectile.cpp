@@ -91,6 +91,7 @@ void Projectile::FlashVFX(float deadTimer) {
     if (!flash) return;
     flash->SetLocalRotation(NoRotation);
     SelfDestroy& ending = flash->GetOrAdd<SelfDestroy>();
+    ending.IsObjectPool = true;
     ending.deathtimer = deadTimer;
     ending.SetEnabled(deadTimer > 0);
 }

@@ -28,7 +28,9 @@ void UnitTurretInterval::OnUpdate() {
 }
 
 void UnitTurretInterval::ShootProjectile(Vec3 start, Unit& target) {
-    if (projectileOverTime) {
+    // A beam that has run out its lifetime is the pool's again, and may be another turret's by now.
+    if (projectileOverTime && projectileOverTime->Object().IsActive() &&
+        projectileOverTime->SrcUnit == this) {
         SustainProjectile(start, target);
     } else {
         StartProjectile(start, target);
@@ -64,7 +66,6 @@ void UnitTurretInterval::SustainProjectile(Vec3 start, Unit& target) {
         engine::LogWarning("Projectile is not a StaticProjectile");
         shot.SetLocalScale({1, 1, length});
     }
-    shot.SetActive(true);
 }
 
 void UnitTurretInterval::ApplyFreeFireAttackInterval() {
