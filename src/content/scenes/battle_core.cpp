@@ -5,6 +5,7 @@
 #include "battle/flow/spawn_manager.h"
 #include "battle/skills/ability_manager.h"
 #include "content/theme/place.h"
+#include "content/theme/sort_order.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_clip.h"
@@ -40,7 +41,7 @@ constexpr std::pair<Template GamePrefabUtils::*, std::string_view> TemplatePaths
 
 GamePrefabUtils& AddPrefabUtils() {
     auto& prefabs = CreateObject("GamePrefabUtils").Add<GamePrefabUtils>();
-    prefabs.contentCollectItem = CreateCanvas("FlyIns", BattleOrder::FlyIns);
+    prefabs.contentCollectItem = CreateCanvas("FlyIns", theme::order::Toast);
     for (const auto& [field, path] : TemplatePathsByField) prefabs.*field = LoadTemplate(path);
     return prefabs;
 }
@@ -61,11 +62,11 @@ void AddSpawner(const BattleWorld& world) {
     spawner.contentItems = root.AddChild("Items");
     spawner.testArcher = root.AddChild("TestArcher", world.base.Position() + 2.0f * Up);
 
-    SceneObject& bars = CreateCanvas("Bars", BattleOrder::Bars);
+    SceneObject& bars = CreateCanvas("Bars", theme::order::UnitOverlays);
     spawner.contentPlayerHP = AddFieldGroup(bars, "HitPoints");
     spawner.contentPlayerAmmo = AddFieldGroup(bars, "Ammunition");
 
-    SceneObject& texts = CreateCanvas("FloatingTexts", BattleOrder::Texts);
+    SceneObject& texts = CreateCanvas("FloatingTexts", theme::order::Airborne);
     // Not clipped: the board's coin and ammunition texts go here too.
     spawner.contentTextDamage = theme::AddGroup(texts, "Damage");
     spawner.contentTextAmmo = AddFieldGroup(texts, "Ammunition");

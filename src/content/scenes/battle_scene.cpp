@@ -3,6 +3,7 @@
 #include "content/scenes/battle_core.h"
 #include "content/services.h"
 #include "content/theme/basics.h"
+#include "content/theme/sort_order.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -21,7 +22,7 @@ void AddMap(SceneObject& container) {
 
 /// The wall below the field, and the rail that parts the two.
 void AddWorkshopWall() {
-    SceneObject& canvas = CreateCanvas("Workshop", BattleOrder::Workshop);
+    SceneObject& canvas = CreateCanvas("Workshop", theme::order::Page);
     theme::AddBackdrop(canvas, theme::Stretched(0, BattleViewHeight, 0, 0));
     theme::AddRail(canvas, theme::AcrossTop(BattleViewHeight - RailHeight / 2, RailHeight));
 }

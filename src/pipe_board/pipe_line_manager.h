@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "battle/flow/battle_ports.h"
+#include "pipe_board/pipe_line.h"
+#include "pipe_board/tile_pipe.h"
+
+namespace game {
+
+class UISetupPipe;
+
+/// The board of a battle: its tiles, the pieces on them and the ammunition that runs through those.
+/// It keeps the state and the public operations; the search, the flow, the gestures and the saving
+/// are the work of its parts.
+class PipeLineManager : public engine::Component, public BattleBoard {
+public:
+    static inline engine::Ref<PipeLineManager> instance;
+
+    // From the scene
+
+    int mapWidth = 5;
+    int mapHeight = 5;
+    /// Of the pieces in the tray.
+    float scaleBottom = 1.3f;
+    /// Its height is that of the rows and one more.
+    engine::Ref<engine::SceneObject> bgPipe;
+    const engine::Sprite* board = nullptr;
+    engine::Template pipeSlot;
+    /// A piece of each kind.
+    std::vector<engine::Template> listPipe;
+    /// Tiles, highlights and pieces; the three share one origin.
+    engine::Ref<engine::SceneObject> DisplayMap, DisplayHighlight, DisplayDeploy;
+    /// Holds the piece that is dragged, and what the specials throw.
+    engine::Ref<engine::SceneObject> DragRegion;
+    /// With the price label among its children.
+    engine::Ref<engine::SceneObject> btnSellPipe;
+    engine::Ref<UISetupPipe> uiBattleSetup;
+    /// Of the "bg" of a piece, by level from 1.
+    std::array<engine::Color, 5> levelColors;
+    /// Of the four plain kinds, by level from 1.
+    std::map<PipeLineType, std::array<const engine::Sprite*, 3>> levelPictures;
+
+    engine::Template bulletSpawn;
+    engine::Ref<engine::SceneObject> PoolBullet;
+    float intervalGenBullet = 1;
+    int NumBullet = 1;
+    /// A release is skipped while more bubbles than this are under way.
+    int CapBullet = 20;
+    float maxClickTime = 0.3f;
+
+    // Tiles and pieces
+
+    int TILE_SIZE = 90;
+    /// Column by column, each from the bottom up.
+    std::vector<engine::Ref<TilePipe>> slots;
+    engine::Ref<PipeLine> pipeStart;
+    /// In the order in which they were placed.
+    std::vector<engine::Ref<PipeLine>> pipeEnds;
+
+    void SetupGame() override;
+    void OnStartBattle() override;
+    void ToggleEndAmmoUI(bool shown) override;
+    /// Empty off the grid.
+    engine::Ref<TilePipe> GetSlot(int column, int row) const;
+    engine::Ref<PipeLine> CreatePiece(const ConfigPipeCostRecord& row);
+    engine::Ref<PipeLine> GetPipeLine(std::string_view type, int level);
+    const engine::Sprite* GetSpritePipe(PipeLineType type, int level) const;
+    /// Gives a piece that price row, with its cost, its level's picture and its level's colour.
+    void ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord& row) const;
+    void AddPipeEnd(engine::Ref<PipeLine> piece);
+    void RemovePipeEnd(engine::Ref<PipeLine> piece);
+    std::vector<engine::Ref<PipeLine>> PipeEndTurret() const;
+
+    // The saved board
+
+    void SaveData() override;
+    void ClearDataSaveBattle() override;
+
+    // Paths and ammunition
+
+    bool CheckAvailablePath() override;
+    /// Lights the pieces that lie on a path, and dims the rest.
+    void CheckConnect();
+    /// From the Start piece to that end.
+    int CountPaths(const PipeLine& end);
+    void UpdateEndAmmoUI();
+    void ReturnBulletToPool(BulletFlow& bubble);
+    void ClearBulletRunning();
+    std::vector<engine::Ref<BulletFlow>> RunningBubbles() const;
+
+    // Gestures
+
+    void CheckMatch(PipeLine& piece);
+    /// Frees the piece's tile.
+    void ClearCovers(PipeLine& piece);
+    bool IsPipeTouchSellBtn(const PipeLine& piece);
+    void OnDragPipe(const PipeLine& piece);
+    void OnEndDragPipe();
+    void OnSellPipe(PipeLine& piece);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    // What the steps above ask of the flow and of the gestures.
+    void FillBubblePool();
+    void WindAmmoClock();
+    void RunAmmoClock();
+    void DetectTap();
+    void EndDragUnderWay();
+
+    bool Initialized = false;
+};
+
+}  // namespace game
