@@ -65,6 +65,8 @@ public:
     void OnPointerDown(const engine::PointerData& pointer);
     void OnDrag(const engine::PointerData& pointer);
     void OnEndDrag(const engine::PointerData& pointer);
+    /// Ends a drag where the piece came from.
+    void CancelDrag();
     void OnRotatePipe();
     /// Buys, merges, swaps or just settles it on its `match` tile.
     void CompleteMoveToBoard();
@@ -102,6 +104,12 @@ protected:
     void SetProgress(float fill);
 
 private:
+    /// Puts the dragged piece there, and finds what lies under it.
+    void Hover(engine::Vec3 position);
+    void Settle();
+    void KeepInfoUpright();
+
+    engine::Tween settling;
     engine::Tween turning;
 };
 

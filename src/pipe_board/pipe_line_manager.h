@@ -101,6 +101,8 @@ public:
     void OnDragPipe(const PipeLine& piece);
     void OnEndDragPipe();
     void OnSellPipe(PipeLine& piece);
+    /// Brings the lighting, the tray and the rate labels up to date.
+    void RefreshAfterDrop();
 
 private:
     void OnCreate() override;
@@ -114,6 +116,9 @@ private:
     void EndDragUnderWay();
 
     bool Initialized = false;
+    /// The piece that the pointer went down on, and when.
+    engine::Ref<PipeLine> pipeClick;
+    double clickStartTime = 0;
 };
 
 }  // namespace game
