@@ -93,12 +93,16 @@ TEST_F(EffectApplierTest, TheRegistryKeepsNoDeadOrDestroyedUnit) {
 }
 
 TEST_F(EffectApplierTest, ANewLifeShedsTheOldEffectsAndTheirVisuals) {
-    const auto flames = EffectApplier::ApplyBurn(zombie, 1, 9)->ObjFx;
+    const auto ownParts = zombie->Object().ChildCount();
+    EffectApplier::ApplyBurn(zombie, 1, 9);
     EffectApplier::ApplyFreeze(zombie, 9);
+    EffectApplier::ApplySpeed(zombie, 30, 9);
+    EffectApplier::ApplyATKSpeed(zombie, 30, 9);
+    ASSERT_EQ(zombie->Object().ChildCount(), ownParts + 4);
     zombie->Reset();
     EXPECT_TRUE(zombie->Effects.empty());
     EXPECT_TRUE(EffectApplier::effectsApplied.empty());
-    EXPECT_FALSE(flames->IsUnder(zombie->Object()));
+    EXPECT_EQ(zombie->Object().ChildCount(), ownParts);
 }
 
 }  // namespace

@@ -65,9 +65,15 @@ Ref<SceneObject> Wear(Unit& target, Visual visual, engine::Vec3 offset) {
     return copy;
 }
 
-Ref<SceneObject> ShowFor(float seconds, Unit& target, Template original) {
+Ref<SceneObject> ShowDuring(Effect& effect, Unit& target, Template original) {
     if (!original || !GamePrefabUtils::IsInstanceValid()) return {};
-    return GamePrefabUtils::Instance()->SpawnFXAutoDestroy(original, seconds, target.Object());
+    const Ref<SceneObject> shown =
+        GamePrefabUtils::Instance()->SpawnFXAutoDestroy(original, effect.duration, target.Object());
+    // Its own timer would keep the visual on a corpse, and into the unit's next life.
+    effect.OnComplete.Add(nullptr, [shown](Unit& unit, Effect&) {
+        if (shown && shown->IsUnder(unit.Object())) ObjectPoolManager::Unspawn(shown);
+    });
+    return shown;
 }
 
 // New effects
@@ -124,11 +130,7 @@ SharedEffect ChangeMoveSpeed(Target target, EffectType type, float percent, floa
     if (auto running = RenewSpeed(target, type, &Stats::moveSpeed, delta, duration)) return running;
     const SharedEffect effect = Begin(*target, type, duration);
     effect->stats.moveSpeed = delta;
-    // Its own timer would keep the visual on a corpse, and into the unit's next life.
-    const Ref<SceneObject> shown = ShowFor(duration, *target, visual);
-    effect->OnComplete.Add(nullptr, [shown](Unit& unit, Effect&) {
-        if (shown && shown->IsUnder(unit.Object())) ObjectPoolManager::Unspawn(shown);
-    });
+    ShowDuring(*effect, *target, visual);
     return effect;
 }
 
@@ -186,7 +188,7 @@ SharedEffect EffectApplier::ApplyATKSpeed(Target target, float value, float dura
     target->UnitStat().BonusSpeedEffect = bonus;
     effect->OnComplete.Add(nullptr,
                            [](Unit& unit, Effect&) { unit.UnitStat().BonusSpeedEffect = 0; });
-    const auto glow = ShowFor(duration, *target, TemplateOf(&GamePrefabUtils::atkSpeedBoostFx));
+    const auto glow = ShowDuring(*effect, *target, TemplateOf(&GamePrefabUtils::atkSpeedBoostFx));
     if (glow) glow->SetLocalScale(AtkSpeedVisualScale);
     return effect;
 }
