@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/overlays/icon_flights.h"
 #include "battle/units/unit.h"
 #include "engine/core/color.h"
 #include "foundation/singletons/manual_singleton_mono.h"
@@ -23,8 +24,6 @@ public:
     engine::Ref<engine::SceneObject> contentTextDamage, contentTextAmmo, contentTextDamageCrit;
     /// Where the debug arrow starts.
     engine::Ref<engine::SceneObject> testArcher;
-    /// The seconds of a fly-in icon's last flight.
-    float timeCollectGold = 0.5f;
 
     /// In spawn order. A unit stays listed through its death sequence, and leaves with its
     /// destruction at the latest.
@@ -79,10 +78,8 @@ private:
 
     void Enlist(Unit& unit, UnitList& list);
     void OnUnitDestroy(Unit& unit);
-    void LaunchIcons(engine::Template icon, int value, Widget start, Widget target, int count,
-                     std::function<void(int)> onArrival);
 
-    engine::Tween targetPunch;
+    IconFlights flights{{0.5f, 0.5f, 0}, 0.2f, 10};
 };
 
 }  // namespace game

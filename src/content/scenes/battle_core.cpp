@@ -4,6 +4,7 @@
 #include "battle/flow/game_prefab_utils.h"
 #include "battle/flow/spawn_manager.h"
 #include "battle/skills/ability_manager.h"
+#include "content/scenes/kit.h"
 #include "content/theme/place.h"
 #include "content/theme/sort_order.h"
 #include "engine/scene/templates.h"
@@ -41,7 +42,7 @@ constexpr std::pair<Template GamePrefabUtils::*, std::string_view> TemplatePaths
 
 GamePrefabUtils& AddPrefabUtils() {
     auto& prefabs = CreateObject("GamePrefabUtils").Add<GamePrefabUtils>();
-    prefabs.contentCollectItem = CreateCanvas("FlyIns", theme::order::Toast);
+    AddFlyIns(prefabs);
     for (const auto& [field, path] : TemplatePathsByField) prefabs.*field = LoadTemplate(path);
     return prefabs;
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/battle_scene.h"
 
 #include "content/scenes/battle_core.h"
+#include "content/scenes/kit.h"
 #include "content/services.h"
 #include "content/theme/basics.h"
 #include "content/theme/sort_order.h"
@@ -31,6 +32,7 @@ void AddWorkshopWall() {
 
 void BuildBattleScene() {
     AddServices(Player::Real);
+    AddToast();
     const BattleCore core = AddBattleCore();
     AddMap(core.world.mapContainer);
     AddWorkshopWall();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/theme/press_feedback.h"
+#include "content/theme/pressable_face.h"
 
 namespace game::theme {
 

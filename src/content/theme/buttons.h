@@ -8,7 +8,7 @@ namespace game::theme {
 
 struct BlankButton {
     engine::Button& button;
-    /// The coloured body. Put what the button shows under it, so that it dips with a press.
+    /// The coloured body. Put what the button shows under it, so that it moves with a press.
     engine::Image& body;
 };
 
@@ -32,7 +32,7 @@ struct PriceButton : TextButton {
 /// A button that shows nothing by itself: a card or a tab to be pressed.
 struct Pressable {
     engine::Button& button;
-    /// Dips with a press.
+    /// Moves with a press.
     engine::SceneObject& face;
 };
 

@@ -1,6 +1,6 @@
 #include "content/theme/inputs.h"
 
-#include "content/theme/press_feedback.h"
+#include "content/theme/pressable_face.h"
 #include "content/theme/readouts.h"
 
 namespace game::theme {
