@@ -102,8 +102,12 @@ protected:
 
     /// Does nothing for a piece without a bar.
     void SetProgress(float fill);
+    /// Floats up the text of something that a piece has earned.
+    static void ShowGain(const engine::SceneObject& over, std::string_view text);
 
 private:
+    void FeedTurret(int gain);
+
     /// Puts the dragged piece there, and finds what lies under it.
     void Hover(engine::Vec3 position);
     void Settle();

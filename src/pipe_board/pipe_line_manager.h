@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/flow/battle_ports.h"
+#include "pipe_board/flow/bubble_pool.h"
+#include "pipe_board/paths/board_paths.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
 
@@ -80,16 +82,27 @@ public:
     void SaveData() override;
     void ClearDataSaveBattle() override;
 
-    // Paths and ammunition
+    // Paths and ammunition (board_ammo.cpp)
+
+    struct EndRate {
+        engine::Ref<PipeLine> end;
+        float perSecond = 0;
+    };
 
     bool CheckAvailablePath() override;
     /// Lights the pieces that lie on a path, and dims the rest.
     void CheckConnect();
     /// From the Start piece to that end.
     int CountPaths(const PipeLine& end);
+    /// An estimate for each end piece; 0 for one without a path.
+    std::vector<EndRate> CalculateAllEndAmmoPerSecond_Avg();
     void UpdateEndAmmoUI();
+    /// One release of bubbles, unless too many are under way.
+    void StartGenBullet();
+    BulletFlow& GetBulletFromPool();
     void ReturnBulletToPool(BulletFlow& bubble);
     void ClearBulletRunning();
+    /// Without the one that grows on the Start piece.
     std::vector<engine::Ref<BulletFlow>> RunningBubbles() const;
 
     // Gestures
@@ -115,7 +128,16 @@ private:
     void DetectTap();
     void EndDragUnderWay();
 
+    /// Of the board as it is now.
+    BoardPaths& Paths();
+    void SpawnInitialBullets();
+
     bool Initialized = false;
+    BoardPaths paths;
+    BubblePool bubbles;
+    /// The bubble that grows on the Start piece until the next release.
+    engine::Ref<BulletFlow> bulletDelay;
+    float timeRun = 0;
     /// The piece that the pointer went down on, and when.
     engine::Ref<PipeLine> pipeClick;
     double clickStartTime = 0;
