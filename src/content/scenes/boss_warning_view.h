@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Adds the striped banner that announces a boss, closed.
+void AddBossWarning();
+
+}  // namespace game
