@@ -3,6 +3,7 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/scenes/kit.h"
+#include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
 #include "content/templates/overlays.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 void RegisterContent() {
+    RegisterBoardTemplates();
     RegisterEffectTemplates();
     RegisterFlyInTemplates();
     RegisterMapTemplates();
