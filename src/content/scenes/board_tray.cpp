@@ -35,10 +35,9 @@ void AddRerollButton(UISetupPipe& tray) {
     tray.btnRerollPipe = reroll.button;
 }
 
-/// The plate that the hold-to-fire button is sunk into.
+/// The riveted plate that the hold-to-fire button stands on.
 SceneObject& AddAmmoView(SceneObject& band) {
     SceneObject& view = AddGroup(band, "AmmoView");
-    AddPicture(view, "Socket", TopCenter(45, 798, 230), "fire_socket");
     for (const float top : {76.0f, 220.0f}) {
         AddPicture(view, "Rivet", At(60, top, 24, 24), "rivet");
         AddPicture(view, "Rivet", AtRight(60, top, 24, 24), "rivet");
