@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pipe_board/specials/pipe_end_special.h"
+
+namespace game {
+
+/// Fires a rocket at the most crowded spot of the lane.
+class PipeEnd_Rocket : public PipeEndSpecial {
+public:
+    /// Of the blast, and the size of the cells in which the crowd is counted.
+    float radius = 5;
+    /// An object inside the piece: each rocket starts in its place.
+    engine::Template rocket;
+    engine::Template explosion;
+
+    /// In the battle tutorial it starts half charged.
+    void Init() override;
+    void ActionShootRocket();
+
+private:
+    void Fire() override { ActionShootRocket(); }
+};
+
+}  // namespace game

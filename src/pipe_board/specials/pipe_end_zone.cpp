@@ -1,0 +1,11 @@
+#include "pipe_board/specials/pipe_end_zone.h"
+
+#include "pipe_board/specials/air_strikes.h"
+
+namespace game {
+
+void PipeEndZone::ActionShootPoison() {
+    FireZoneShot({projectile, FlightLayer(), Position()}, {zone, Damage, duration});
+}
+
+}  // namespace game
