@@ -7,6 +7,7 @@
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
 #include "content/templates/overlays.h"
+#include "content/templates/specials.h"
 #include "content/templates/turrets.h"
 #include "content/templates/units.h"
 #include "content/templates/weapons.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterEffectTemplates();
     RegisterFlyInTemplates();
     RegisterMapTemplates();
+    RegisterSpecialTemplates();
     RegisterTurretTemplates();
     RegisterOverlayTemplates();
     RegisterUnitTemplates();

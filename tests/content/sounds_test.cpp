@@ -47,7 +47,9 @@ constexpr std::string_view PlayedEffects[] = {VICTORY,
                                               GRENADE_THROW,
                                               SPEED_BUFF_HIT,
                                               POISON_SPLASH,
-                                              WALL_LAND};
+                                              WALL_LAND,
+                                              CAR_ENGINE,
+                                              FIRE_CRACKLE};
 
 /// A baked clip, which is 16-bit mono or stereo, with full scale at 1.
 struct BakedClip {

@@ -39,6 +39,8 @@ inline constexpr std::string_view GRENADE_THROW = "vfxa_shoot_grenade";
 inline constexpr std::string_view SPEED_BUFF_HIT = "vfxa_explosion_frost";
 inline constexpr std::string_view POISON_SPLASH = "vfxa_explosion_acid";
 inline constexpr std::string_view WALL_LAND = "sfx_boss_rocket_explosion";
+inline constexpr std::string_view CAR_ENGINE = "car_engine";
+inline constexpr std::string_view FIRE_CRACKLE = "fire_crackle";
 
 // Never played, and not shipped.
 inline constexpr std::string_view CLICK_NO_ACTION = "sfx_click_no_action";
