@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -54,11 +55,17 @@ public:
     engine::Ref<UnitTurret> turretPrefab;
 
     int level() const;
+    /// "Start", or else its price row's base kind.
+    std::string KindName() const;
+    /// The nearest quarter turn to its rotation: 0, 90, 180 or 270 degrees anticlockwise.
+    int QuarterTurn() const;
     /// A turret end or a special end.
     bool IsEnd() const;
     /// Shows it lit or dimmed.
     void SetActive(bool lit);
+    /// Only for a turret end without a turret, and only while the battle has a free slot.
     void SpawnTurret();
+    void DestroyTurret();
 
     // Gestures (pipe_line_gestures.cpp)
 

@@ -9,6 +9,7 @@
 #include "game_data/player/game_data_manager.h"
 #include "game_data/player/player_json.h"
 #include "playtest/battle_state.h"
+#include "playtest/board_state.h"
 
 namespace playtest {
 
@@ -23,7 +24,7 @@ json DescribeState() {
         {"player", json::parse(game::PlayerToJson(game::GameDataManager::PlayerMe()))},
         {"tutorial", nullptr},
         {"battle", DescribeBattle()},
-        {"board", nullptr},
+        {"board", DescribeBoard()},
     };
 }
 
