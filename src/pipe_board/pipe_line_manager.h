@@ -6,161 +6,158 @@
 #include <vector>
 
 #include "battle/flow/battle_ports.h"
-<<<<<<< Updated upstream
+#include "game_data/player/data_pipe_battle.h"
 #include "pipe_board/flow/bubble_pool.h"
 #include "pipe_board/paths/board_paths.h"
-    =======
-#include "game_data/player/data_pipe_battle.h"
-    >>>>>>> Stashed changes
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
 
-    namespace game {
+namespace game {
 
-    class UISetupPipe;
+class UISetupPipe;
 
-    /// The board of a battle: its tiles, the pieces on them and the ammunition that runs through
-    /// those. It keeps the state and the public operations; the search, the flow, the gestures and
-    /// the saving are the work of its parts.
-    class PipeLineManager : public engine::Component, public BattleBoard {
-    public:
-        static inline engine::Ref<PipeLineManager> instance;
+/// The board of a battle: its tiles, the pieces on them and the ammunition that runs through
+/// those. It keeps the state and the public operations; the search, the flow, the gestures and
+/// the saving are the work of its parts.
+class PipeLineManager : public engine::Component, public BattleBoard {
+public:
+    static inline engine::Ref<PipeLineManager> instance;
 
-        // From the scene
+    // From the scene
 
-        int mapWidth = 5;
-        int mapHeight = 5;
-        /// Of the pieces in the tray.
-        float scaleBottom = 1.3f;
-        /// Its height is that of the rows and one more.
-        engine::Ref<engine::SceneObject> bgPipe;
-        const engine::Sprite* board = nullptr;
-        engine::Template pipeSlot;
-        /// A piece of each kind.
-        std::vector<engine::Template> listPipe;
-        /// Tiles, highlights and pieces; the three share one origin.
-        engine::Ref<engine::SceneObject> DisplayMap, DisplayHighlight, DisplayDeploy;
-        /// Holds the piece that is dragged, and what the specials throw.
-        engine::Ref<engine::SceneObject> DragRegion;
-        /// With the price label among its children.
-        engine::Ref<engine::SceneObject> btnSellPipe;
-        engine::Ref<UISetupPipe> uiBattleSetup;
-        /// Of the "bg" of a piece, by level from 1.
-        std::array<engine::Color, 5> levelColors;
-        /// Of the four plain kinds, by level from 1.
-        std::map<PipeLineType, std::array<const engine::Sprite*, 3>> levelPictures;
+    int mapWidth = 5;
+    int mapHeight = 5;
+    /// Of the pieces in the tray.
+    float scaleBottom = 1.3f;
+    /// Its height is that of the rows and one more.
+    engine::Ref<engine::SceneObject> bgPipe;
+    const engine::Sprite* board = nullptr;
+    engine::Template pipeSlot;
+    /// A piece of each kind.
+    std::vector<engine::Template> listPipe;
+    /// Tiles, highlights and pieces; the three share one origin.
+    engine::Ref<engine::SceneObject> DisplayMap, DisplayHighlight, DisplayDeploy;
+    /// Holds the piece that is dragged, and what the specials throw.
+    engine::Ref<engine::SceneObject> DragRegion;
+    /// With the price label among its children.
+    engine::Ref<engine::SceneObject> btnSellPipe;
+    engine::Ref<UISetupPipe> uiBattleSetup;
+    /// Of the "bg" of a piece, by level from 1.
+    std::array<engine::Color, 5> levelColors;
+    /// Of the four plain kinds, by level from 1.
+    std::map<PipeLineType, std::array<const engine::Sprite*, 3>> levelPictures;
 
-        engine::Template bulletSpawn;
-        engine::Ref<engine::SceneObject> PoolBullet;
-        float intervalGenBullet = 1;
-        int NumBullet = 1;
-        /// A release is skipped while more bubbles than this are under way.
-        int CapBullet = 20;
-        float maxClickTime = 0.3f;
+    engine::Template bulletSpawn;
+    engine::Ref<engine::SceneObject> PoolBullet;
+    float intervalGenBullet = 1;
+    int NumBullet = 1;
+    /// A release is skipped while more bubbles than this are under way.
+    int CapBullet = 20;
+    float maxClickTime = 0.3f;
 
-        // Tiles and pieces
+    // Tiles and pieces
 
-        int TILE_SIZE = 90;
-        /// Column by column, each from the bottom up.
-        std::vector<engine::Ref<TilePipe>> slots;
-        engine::Ref<PipeLine> pipeStart;
-        /// In the order in which they were placed.
-        std::vector<engine::Ref<PipeLine>> pipeEnds;
+    int TILE_SIZE = 90;
+    /// Column by column, each from the bottom up.
+    std::vector<engine::Ref<TilePipe>> slots;
+    engine::Ref<PipeLine> pipeStart;
+    /// In the order in which they were placed.
+    std::vector<engine::Ref<PipeLine>> pipeEnds;
 
-        /// A little less than a tile's edge, which leaves a seam.
-        engine::Vec2 PieceSize() const { return engine::Vec2(TILE_SIZE - 2); }
-        void SetupGame() override;
-        void OnStartBattle() override;
-        void ToggleEndAmmoUI(bool shown) override;
-        /// Empty off the grid.
-        engine::Ref<TilePipe> GetSlot(int column, int row) const;
-        /// An offer for the tray. Empty, with an error in the log, for a kind without a template.
-        engine::Ref<PipeLine> CreatePiece(const ConfigPipeCostRecord& row);
-        /// A piece for a saved entry, inactive and without a parent. Empty when no price row fits.
-        engine::Ref<PipeLine> GetPipeLine(std::string_view type, int level);
-        /// Null for a kind or a level without a picture.
-        const engine::Sprite* GetSpritePipe(PipeLineType type, int level) const;
-        /// Gives a piece that price row, with its cost, its level's picture and its level's colour.
-        void ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord& row) const;
-        void AddPipeEnd(engine::Ref<PipeLine> piece);
-        void RemovePipeEnd(engine::Ref<PipeLine> piece);
-        std::vector<engine::Ref<PipeLine>> PipeEndTurret() const;
+    /// A little less than a tile's edge, which leaves a seam.
+    engine::Vec2 PieceSize() const { return engine::Vec2(TILE_SIZE - 2); }
+    void SetupGame() override;
+    void OnStartBattle() override;
+    void ToggleEndAmmoUI(bool shown) override;
+    /// Empty off the grid.
+    engine::Ref<TilePipe> GetSlot(int column, int row) const;
+    /// An offer for the tray. Empty, with an error in the log, for a kind without a template.
+    engine::Ref<PipeLine> CreatePiece(const ConfigPipeCostRecord& row);
+    /// A piece for a saved entry, inactive and without a parent. Empty when no price row fits.
+    engine::Ref<PipeLine> GetPipeLine(std::string_view type, int level);
+    /// Null for a kind or a level without a picture.
+    const engine::Sprite* GetSpritePipe(PipeLineType type, int level) const;
+    /// Gives a piece that price row, with its cost, its level's picture and its level's colour.
+    void ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord& row) const;
+    void AddPipeEnd(engine::Ref<PipeLine> piece);
+    void RemovePipeEnd(engine::Ref<PipeLine> piece);
+    std::vector<engine::Ref<PipeLine>> PipeEndTurret() const;
 
-        // The saved board
+    // The saved board
 
-        void SaveData() override;
-        /// Replaces the pieces, the chapter, the wave, the battle gold and the base's hit points
-        /// with the saved ones, if there are any. An entry that cannot be placed is logged and
-        /// skipped.
-        void LoadData();
-        void ClearDataSaveBattle() override;
+    void SaveData() override;
+    /// Replaces the pieces, the chapter, the wave, the battle gold and the base's hit points
+    /// with the saved ones, if there are any. An entry that cannot be placed is logged and
+    /// skipped.
+    void LoadData();
+    void ClearDataSaveBattle() override;
 
-        // Paths and ammunition (board_ammo.cpp)
+    // Paths and ammunition (board_ammo.cpp)
 
-        struct EndRate {
-            engine::Ref<PipeLine> end;
-            float perSecond = 0;
-        };
-
-        bool CheckAvailablePath() override;
-        /// Lights the pieces that lie on a path, and dims the rest.
-        void CheckConnect();
-        /// From the Start piece to that end.
-        int CountPaths(const PipeLine& end);
-        /// An estimate for each end piece; 0 for one without a path.
-        std::vector<EndRate> CalculateAllEndAmmoPerSecond_Avg();
-        void UpdateEndAmmoUI();
-        /// One release of bubbles, unless too many are under way.
-        void StartGenBullet();
-        BulletFlow& GetBulletFromPool();
-        void ReturnBulletToPool(BulletFlow& bubble);
-        void ClearBulletRunning();
-        /// Without the one that grows on the Start piece.
-        std::vector<engine::Ref<BulletFlow>> RunningBubbles() const;
-
-        // Gestures
-
-        void CheckMatch(PipeLine& piece);
-        /// Frees the piece's tile.
-        void ClearCovers(PipeLine& piece);
-        bool IsPipeTouchSellBtn(const PipeLine& piece);
-        void OnDragPipe(const PipeLine& piece);
-        void OnEndDragPipe();
-        void OnSellPipe(PipeLine& piece);
-        /// Brings the lighting, the tray and the rate labels up to date.
-        void RefreshAfterDrop();
-
-    private:
-        void OnCreate() override;
-        void OnUpdate() override;
-
-        void BuildGrid();
-        void PlaceFirstPieces();
-        void PlaceStartPiece(TilePipe& tile);
-        void ClearBoard();
-        void RestorePiece(const DataPipeBattle::PipeData& entry);
-        void ReplaceMissingStartPiece();
-
-        // What the steps above ask of the flow and of the gestures.
-        void FillBubblePool();
-        void WindAmmoClock();
-        void RunAmmoClock();
-        void DetectTap();
-        void EndDragUnderWay();
-
-        /// Of the board as it is now.
-        BoardPaths& Paths();
-        void SpawnInitialBullets();
-
-        bool Initialized = false;
-        BoardPaths paths;
-        BubblePool bubbles;
-        /// The bubble that grows on the Start piece until the next release.
-        engine::Ref<BulletFlow> bulletDelay;
-        float timeRun = 0;
-        /// The piece that the pointer went down on, and when.
-        engine::Ref<PipeLine> pipeClick;
-        double clickStartTime = 0;
+    struct EndRate {
+        engine::Ref<PipeLine> end;
+        float perSecond = 0;
     };
+
+    bool CheckAvailablePath() override;
+    /// Lights the pieces that lie on a path, and dims the rest.
+    void CheckConnect();
+    /// From the Start piece to that end.
+    int CountPaths(const PipeLine& end);
+    /// An estimate for each end piece; 0 for one without a path.
+    std::vector<EndRate> CalculateAllEndAmmoPerSecond_Avg();
+    void UpdateEndAmmoUI();
+    /// One release of bubbles, unless too many are under way.
+    void StartGenBullet();
+    BulletFlow& GetBulletFromPool();
+    void ReturnBulletToPool(BulletFlow& bubble);
+    void ClearBulletRunning();
+    /// Without the one that grows on the Start piece.
+    std::vector<engine::Ref<BulletFlow>> RunningBubbles() const;
+
+    // Gestures
+
+    void CheckMatch(PipeLine& piece);
+    /// Frees the piece's tile.
+    void ClearCovers(PipeLine& piece);
+    bool IsPipeTouchSellBtn(const PipeLine& piece);
+    void OnDragPipe(const PipeLine& piece);
+    void OnEndDragPipe();
+    void OnSellPipe(PipeLine& piece);
+    /// Brings the lighting, the tray and the rate labels up to date.
+    void RefreshAfterDrop();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void BuildGrid();
+    void PlaceFirstPieces();
+    void PlaceStartPiece(TilePipe& tile);
+    void ClearBoard();
+    void RestorePiece(const DataPipeBattle::PipeData& entry);
+    void ReplaceMissingStartPiece();
+
+    // What the steps above ask of the flow and of the gestures.
+    void FillBubblePool();
+    void WindAmmoClock();
+    void RunAmmoClock();
+    void DetectTap();
+    void EndDragUnderWay();
+
+    /// Of the board as it is now.
+    BoardPaths& Paths();
+    void SpawnInitialBullets();
+
+    bool Initialized = false;
+    BoardPaths paths;
+    BubblePool bubbles;
+    /// The bubble that grows on the Start piece until the next release.
+    engine::Ref<BulletFlow> bulletDelay;
+    float timeRun = 0;
+    /// The piece that the pointer went down on, and when.
+    engine::Ref<PipeLine> pipeClick;
+    double clickStartTime = 0;
+};
 
 }  // namespace game
