@@ -1,5 +1,6 @@
 #include "content/scenes/board_tray.h"
 
+#include "content/templates/board_pieces.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "pipe_board/ui_setup_pipe.h"
@@ -53,7 +54,7 @@ void AddWarning(UISetupPipe& tray) {
             "No weapon is connected to the ammo pump.", text::Paragraph.Sized(44));
 
     SceneObject& example = AddGroup(popup.panel, "Example", TopCenter(256, 420, 140));
-    AddPicture(example, "Pump", Centered(184, 184, -140), "piece_start");
+    AddPumpPicture(AddGroup(example, "Start", Centered(140, 140, -140)), "Pump");
     AddPicture(example, "Pipe", Centered(148, 148), "pipe_straight_lv1");
     Image& frame = AddPicture(example, "Frame", Centered(148, 148, 140), "piece_turret");
     AddIcon(frame, "Turret", Centered(98, 98), "assault_turret");

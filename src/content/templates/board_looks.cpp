@@ -27,7 +27,9 @@ void PieceLook::OnUpdate() {
     const bool standing = piece->status != PipeLine::Status::Dragging;
     cell->SetEnabled(standing);
     levelGlow->SetEnabled(standing && light == colors::White);
-    if (ratePlate) ratePlate->SetEnabled(piece->txtAmmo->Object().ActiveSelf());
+    if (!ratePlate) return;
+    const Label& rate = *piece->txtAmmo;
+    ratePlate->SetEnabled(rate.Object().ActiveSelf() && !rate.Text().empty());
 }
 
 void BubbleLook::OnUpdate() {

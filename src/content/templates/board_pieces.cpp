@@ -119,8 +119,7 @@ void BuildIncome(SceneObject& root) {
 void BuildStart(SceneObject& root) {
     auto& piece = root.Add<PipeLine>();
     AddBase(piece, PipeLineType::Start, AllSides);
-    piece.icon = AddPicture(root, "Icon", Square(184), "piece_start");
-    AddText(root, "Plate", Centered(104, 30, 0, 39), "AMMO", PlateText.Tinted(BrassPrint));
+    piece.icon = AddPumpPicture(root, "Icon");
 }
 
 /// A portrait in a frame, with the rate label over its lower edge.
@@ -197,6 +196,12 @@ std::vector<PipeLineType> AllKinds() {
 }
 
 }  // namespace
+
+Image& AddPumpPicture(SceneObject& parent, std::string name) {
+    Image& pump = AddPicture(parent, std::move(name), Square(184), "piece_start");
+    AddText(pump, "Plate", Centered(104, 30, 0, 39), "AMMO", PlateText.Tinted(BrassPrint));
+    return pump;
+}
 
 void RegisterBoardTemplates() {
     RegisterTemplate("Board/tile", BuildTile);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -8,6 +8,9 @@ class PipeLineManager;
 
 /// The edge of a tile, which the pieces are drawn for and have their openings on.
 inline constexpr float BoardTileSize = 140;
+
+/// The Start piece's picture, in the middle of its parent.
+engine::Image& AddPumpPicture(engine::SceneObject& parent, std::string name);
 
 /// "Board/tile", "Board/bubble", and "Board/<kind>" for every kind of piece.
 void RegisterBoardTemplates();
