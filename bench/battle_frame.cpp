@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -20,7 +23,9 @@ using namespace game;
 
 constexpr float FrameLength = 1.0f / 60;
 constexpr int FramesBetweenRefills = 30;
-constexpr int WarmUpRefills = 6;
+constexpr int WarmUpRefills = 20;
+/// A frame's cost follows the course of the fight, so every run times the same stretch of it.
+constexpr int TimedFrames = 600;
 constexpr int Plenty = 1'000'000;
 constexpr int ZombieLevel = 10;
 /// The stretch of the lane that the crowd fills. A zombie that leaves it starts over.
@@ -54,19 +59,29 @@ void MoveTo(Unit& zombie, float z) {
     zombie.Object().SetPosition({zombie.Position().x, 0, z});
 }
 
+int LiveZombies() {
+    return static_cast<int>(
+        std::ranges::count_if(SpawnManager::GetActiveCreepList(),
+                              [](const Ref<Unit>& zombie) { return zombie->IsLive(); }));
+}
+
+/// Those that have spent ammunition since the last refill.
+void NoteTurretsThatFired(std::unordered_set<Handle>& fired) {
+    for (const Ref<Unit>& turret : SpawnManager::GetActiveHeroList()) {
+        if (turret.As<UnitTurret>()->Ammo() < Plenty) fired.insert(turret.Id());
+    }
+}
+
 /// Keeps the turrets firing, and the crowd at its size.
 void Refill(GameBattleManager& battle, int crowd) {
     for (const Ref<Unit>& turret : SpawnManager::GetActiveHeroList()) {
         turret->SetHP(Plenty);
         turret.As<UnitTurret>()->SetAmmo(Plenty);
     }
-    int live = 0;
     for (const Ref<Unit>& zombie : SpawnManager::GetActiveCreepList()) {
-        if (!zombie->IsLive()) continue;
-        ++live;
-        if (zombie->Position().z < NearZ) MoveTo(*zombie, FarZ);
+        if (zombie->IsLive() && zombie->Position().z < NearZ) MoveTo(*zombie, FarZ);
     }
-    for (; live < crowd; ++live) {
+    for (int live = LiveZombies(); live < crowd; ++live) {
         const char* kind = Zombies[Random().Range(0, static_cast<int>(std::size(Zombies)))];
         MoveTo(*battle.SpawnCreep(kind, ZombieLevel), Random().Range(NearZ, FarZ));
     }
@@ -82,18 +97,28 @@ void BattleFrame(benchmark::State& state) {
         for (int frame = 0; frame < FramesBetweenRefills; ++frame) runtime.Step(FrameLength);
     }
 
+    std::unordered_set<Handle> fired;
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % FramesBetweenRefills == 0) {
             state.PauseTiming();
+            NoteTurretsThatFired(fired);
             Refill(battle, crowd);
             state.ResumeTiming();
         }
         runtime.Step(FrameLength);
     }
     state.counters["kills"] = battle.totalKillCreeps;
+    state.counters["live"] = LiveZombies();
+    state.counters["objects"] = ObjectCount();
+    if (fired.size() != std::size(Turrets)) state.SkipWithError("a turret never fired");
     if (FailureCount() > 0) state.SkipWithError("the battle counted failures");
 }
-BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->Name("Battle/Frame")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(TimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,8 @@ void DamageText::OnCreate() {
     for (const Ref<Label>& label : Object().GetAllInChildren<Label>()) {
         entries.push_back({label, label->color});
     }
+    // For good: leaving a list that holds every unit and every text would mean searching it.
+    GameEventPublisher::OnEndBattleE.Add(this, &DamageText::OnGameOver);
 }
 
 void DamageText::OnEnable() {
@@ -25,15 +27,10 @@ void DamageText::OnEnable() {
     for (const auto& [label, originColor] : entries) {
         if (label) label->color = originColor;
     }
-    GameEventPublisher::OnEndBattleE.Add(this, &DamageText::OnGameOver);
-}
-
-void DamageText::OnDisable() {
-    GameEventPublisher::OnEndBattleE.Remove(this, &DamageText::OnGameOver);
 }
 
 void DamageText::OnGameOver() {
-    Destroy(Object());
+    if (IsRunning()) Destroy(Object());
 }
 
 void DamageText::JumpText() {

@@ -42,7 +42,6 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnGameOver();
     void Jump(engine::Label& label, bool moves);
 

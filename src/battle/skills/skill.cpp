@@ -48,8 +48,12 @@ void Skill::LeaveOwner() {
 }
 
 UnitList Skill::AlliesWithin(Vec3 center, float radius) const {
+    return AlliesAmong(OverlapSphere(center, radius));
+}
+
+UnitList Skill::AlliesAmong(const std::vector<Ref<Collider>>& colliders) const {
     UnitList allies;
-    for (const Ref<Collider>& collider : OverlapSphere(center, radius)) {
+    for (const Ref<Collider>& collider : colliders) {
         const Ref<Unit> unit = UnitOn(*collider);
         if (!unit || unit == Owner) continue;
         if (hostileTag.empty() || unit->Object().tag != hostileTag) allies.push_back(unit);

@@ -45,6 +45,7 @@ protected:
     void LeaveOwner();
     /// The units of its owner's side whose colliders meet the sphere, without the owner.
     UnitList AlliesWithin(engine::Vec3 center, float radius) const;
+    UnitList AlliesAmong(const std::vector<engine::Ref<engine::Collider>>& colliders) const;
 
 private:
     void ResignAsActiveSkill();

@@ -1,10 +1,10 @@
 #include "battle/skills/zombie_mask_skill.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "battle/effects/effect_applier.h"
 #include "battle/skills/skill_fx.h"
+#include "engine/physics/queries.h"
 
 namespace game {
 
@@ -38,10 +38,12 @@ void Zombie_mask_skill::LeaveCloud() {
 void Zombie_mask_skill::BoostNewcomers() {
     const Ref<GamePrefabUtils> prefabs = GamePrefabUtils::Instance();
     const Template fumes = prefabs ? prefabs->poisonFx : Template{};
-    for (const Ref<Unit>& ally : AlliesWithin(cloudCenter, boostRange)) {
-        if (std::ranges::find(boosted, ally) != boosted.end()) continue;
+    const auto isNew = [this](const Collider& each) {
+        return !boosted.contains(each.Object().Id());
+    };
+    for (const Ref<Unit>& ally : AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, isNew))) {
+        if (!boosted.insert(ally->Object().Id()).second) continue;
         EffectApplier::ApplySpeed(ally, speedBoostAmount, speedBoostDuration, fumes);
-        boosted.push_back(ally);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "battle/skills/skill.h"
 
 namespace game {
@@ -24,7 +26,8 @@ private:
 
     bool enabled = false;
     engine::Vec3 cloudCenter{0};
-    UnitList boosted;
+    /// Their objects.
+    std::unordered_set<engine::Handle> boosted;
 };
 
 }  // namespace game

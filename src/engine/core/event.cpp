@@ -19,7 +19,10 @@ Subscription EventBase::Append(Handler handler) {
     static std::uint64_t lastSubscription = 0;
     std::vector<Handler>& list = Editable();
     // An event that is seldom raised would otherwise collect orphans without end.
-    if (list.size() == list.capacity()) std::erase_if(list, std::mem_fn(&Handler::Orphaned));
+    if (list.size() == list.capacity()) {
+        std::erase_if(list, std::mem_fn(&Handler::Orphaned));
+        list.reserve(2 * list.size());  // Or a nearly full list would be swept at every addition.
+    }
     handler.subscription = Subscription{++lastSubscription};
     return list.emplace_back(std::move(handler)).subscription;
 }

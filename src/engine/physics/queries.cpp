@@ -34,8 +34,8 @@ private:
     std::vector<Ranked> ranked;
 };
 
-bool IsOn(LayerMask layers, const ColliderEntry& entry) {
-    return layers == AllLayers || (layers & MaskOf(entry.collider->Object().layer)) != 0;
+bool IsOn(LayerMask layers, const Collider& collider) {
+    return layers == AllLayers || (layers & MaskOf(collider.Object().layer)) != 0;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance, 
     const Shape sphere = Shape::Sphere(ray.origin, radius);
     Ranking<RaycastHit> hits;
     ColliderTree::ForEachAlong(ray, radius, maxDistance, [&](const ColliderEntry& entry) {
-        if (!IsOn(layers, entry)) return;
+        if (!IsOn(layers, *entry.collider)) return;
         if (const auto touch = Sweep(sphere, ray.direction, maxDistance, entry.shape)) {
             hits.Add(touch->distance, entry,
                      {entry.collider, touch->point, touch->normal, touch->distance});
@@ -69,10 +69,16 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance, 
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+    return OverlapSphereIf(center, radius,
+                           [layers](const Collider& collider) { return IsOn(layers, collider); });
+}
+
+std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
+                                           const std::function<bool(const Collider&)>& wanted) {
     const Shape sphere = Shape::Sphere(center, radius);
     Ranking<Ref<Collider>> found;
     ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
-        if (IsOn(layers, entry) && Overlap(entry.shape, sphere)) {
+        if (wanted(*entry.collider) && Overlap(entry.shape, sphere)) {
             found.Add(Distance(center, entry.shape.center), entry, entry.collider);
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -36,5 +37,9 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance =
 
 /// Every collider whose volume meets the sphere, by the distance of their centres.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
+/// Only those that are `wanted`. It is asked before the shapes are compared, so what it turns down
+/// costs little; it must not change the scene.
+std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
+                                           const std::function<bool(const Collider&)>& wanted);
 
 }  // namespace engine

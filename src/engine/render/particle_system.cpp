@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -41,6 +42,27 @@ Ray PickLaunch(const ParticleSettings& settings) {
         }
     }
     return {};
+}
+
+/// Gravity in the space of the particles.
+Vec3 PullOn(const SceneObject& object, const ParticleSettings& settings) {
+    if (settings.gravity == 0) return Vec3{0};
+    const Vec3 pull = -Up * settings.gravity;
+    return settings.worldSpace ? pull * object.WorldScale().y
+                               : glm::inverse(object.Rotation()) * pull;
+}
+
+/// The share of its speed that drag leaves a particle after that time.
+float SpeedKept(const ParticleSettings& settings, float seconds) {
+    return settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
+}
+
+void Advance(ParticleSystem::Particle& particle, float seconds, Vec3 pull, float speedKept) {
+    const Vec3 before = particle.velocity;
+    particle.velocity = (before + pull * seconds) * speedKept;
+    particle.position += (before + particle.velocity) * (seconds / 2);
+    particle.rotation += particle.spin * seconds;
+    particle.age += seconds;
 }
 
 }  // namespace
@@ -90,10 +112,9 @@ void ParticleSystem::Step() {
     const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
     if (seconds <= 0 || (!emitting && particles.empty())) return;
 
-    Vec3 pull = -Up * settings.gravity;
-    pull = settings.worldSpace ? pull * Object().WorldScale().y
-                               : glm::inverse(Object().Rotation()) * pull;
-    for (Particle& particle : particles) Advance(particle, seconds, pull);
+    const Vec3 pull = PullOn(Object(), settings);
+    const float kept = SpeedKept(settings, seconds);
+    for (Particle& particle : particles) Advance(particle, seconds, pull, kept);
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (emitting) EmitOver(seconds, pull);
 }
@@ -106,15 +127,14 @@ void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
     owed -= std::floor(owed);
 
     // Spread over the frame's time and way, so that a slow frame leaves no clumps.
-    const Vec3 wayBack = lastPosition.value_or(Position()) - Position();
+    const Vec3 wayBack = WayBack();
     const size_t first = particles.size();
     Emit(due);
     for (size_t i = first; i < particles.size(); ++i) {
         const float ago = (particles.size() - 1.0f - i) / (particles.size() - first);
-        if (settings.worldSpace) particles[i].position += wayBack * ago;
-        Advance(particles[i], seconds * ago, pull);
+        particles[i].position += wayBack * ago;
+        Advance(particles[i], seconds * ago, pull, SpeedKept(settings, seconds * ago));
     }
-    lastPosition = Position();
 
     for (float from = roundTime, to = from + seconds; emitting; from = 0, to -= duration) {
         for (const Burst& burst : settings.bursts) {
@@ -124,6 +144,16 @@ void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
         if (to < duration) break;
         emitting = settings.loop;
     }
+}
+
+Vec3 ParticleSystem::WayBack() {
+    // Particles in the object's space move with it, and its place is dear to work out.
+    if (!settings.worldSpace) {
+        lastPosition.reset();
+        return Vec3{0};
+    }
+    const Vec3 position = Position();
+    return std::exchange(lastPosition, position).value_or(position) - position;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -149,14 +179,6 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
         particle.size *= Length(matrix[0]);
     }
     return particle;
-}
-
-void ParticleSystem::Advance(Particle& particle, float seconds, Vec3 pull) const {
-    const Vec3 before = particle.velocity;
-    particle.velocity = (before + pull * seconds) * std::exp(-settings.drag * seconds);
-    particle.position += (before + particle.velocity) * (seconds / 2);
-    particle.rotation += particle.spin * seconds;
-    particle.age += seconds;
 }
 
 void UpdateParticles() {

@@ -60,7 +60,8 @@ private:
     void EmitOver(float seconds, Vec3 pull);
     void Emit(int count);
     Particle NewParticle() const;
-    void Advance(Particle& particle, float seconds, Vec3 pull) const;
+    /// To where the object stood at the last call.
+    Vec3 WayBack();
 
     Mat4 ParticleSpace() const;
     float SizeOf(const Particle& particle) const;

@@ -35,8 +35,7 @@ public:
     void WaitFor(double (*clock)(), float seconds) {
         // Fifty frames of 0.02f fall just short of a second, and must not cost another frame.
         constexpr double Tolerance = 1e-5;
-        const double end = clock() + seconds - Tolerance;
-        WaitUntil([clock, end] { return !(clock() < end); });
+        alarm = {clock, clock() + seconds - Tolerance};
         SkipThisFrame();
     }
 
@@ -49,6 +48,8 @@ public:
     void Advance() {
         if (stopped || executing || pausedInFrame == Time::Frame()) return;
         if (!Resolve(ownerId)) return Stop();
+        if (alarm.clock && alarm.clock() < alarm.time) return;
+        alarm = {};
         executing = true;
         const bool sound = Guarded(owner, "a routine", [this] { Execute(); });
         executing = false;
@@ -87,14 +88,21 @@ private:
         while (!frames.empty()) frames.pop_back();
     }
 
+    /// The end of a timed wait. Most routines are in one, and it is checked without entering them.
+    struct Alarm {
+        double (*clock)() = nullptr;
+        double time = 0;
+    };
+
     Component* owner;
     Handle ownerId;
-    std::vector<Routine> stack;
-    std::function<bool()> waitIsOver;
-    std::exception_ptr thrown;
+    Alarm alarm;
     std::int64_t pausedInFrame = -1;
     bool executing = false;
     bool stopped = false;
+    std::vector<Routine> stack;
+    std::function<bool()> waitIsOver;
+    std::exception_ptr thrown;
 };
 
 }  // namespace detail

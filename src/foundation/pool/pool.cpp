@@ -30,6 +30,7 @@ SceneObject& Pool::Spawn(SceneObject& parent, bool resetScale) {
 }
 
 bool Pool::Unspawn(SceneObject& object) {
+    if (!MayHold(object)) return false;
     const auto found = copies.find(object.Id());
     if (found == copies.end()) return false;
     if (std::exchange(found->second.handOut, 0) == 0) return true;
@@ -54,8 +55,14 @@ void Pool::DestroyFreeCopies() {
 }
 
 std::uint64_t Pool::HandOutOf(const SceneObject& object) const {
+    if (!MayHold(object)) return 0;
     const auto found = copies.find(object.Id());
     return found == copies.end() ? 0 : found->second.handOut;
+}
+
+bool Pool::MayHold(const SceneObject& object) const {
+    const std::size_t slot = object.Id().index;
+    return slot < usedSlots.size() && usedSlots[slot];
 }
 
 bool Pool::HasFreeCopy() {
@@ -80,6 +87,9 @@ SceneObject& Pool::MakeCopy() {
         copy->SetActive(false);
     });
     copies[copy.Id()].object = copy;
+    const std::size_t slot = copy.Id().index;
+    if (slot >= usedSlots.size()) usedSlots.resize(slot + 1);
+    usedSlots[slot] = true;
     return *copy;
 }
 

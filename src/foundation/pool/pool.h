@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 
@@ -34,6 +35,7 @@ public:
     std::uint64_t HandOutOf(const engine::SceneObject& object) const;
 
 private:
+    bool MayHold(const engine::SceneObject& object) const;
     bool HasFreeCopy();
     engine::SceneObject& Take();
     engine::SceneObject& MakeCopy();
@@ -47,6 +49,9 @@ private:
     engine::Template original;
     engine::Ref<engine::SceneObject> parking;
     std::unordered_map<engine::Handle, Copy> copies;
+    /// Marks the entity slots that a copy ever had. Every pool is asked about every object that is
+    /// given back, and this turns strangers away without a search.
+    std::vector<bool> usedSlots;
     /// Oldest release first.
     std::deque<engine::Ref<engine::SceneObject>> inactiveList;
     std::uint64_t handOuts = 0;
