@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-/// Makes room for the tick that falls on the burn's last whole second.
+/// A burn ticks whenever its time passes a whole second: this keeps the first tick off the hit.
 constexpr float BurnGraceSeconds = 0.99f;
 
 }  // namespace
