@@ -1,6 +1,7 @@
 // How the board makes its pieces.
 
 #include "engine/scene/world.h"
+#include "foundation/helpers/saturating.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/config/config_pipe_cost.h"
 #include "game_data/config/game_config_manager.h"
@@ -86,7 +87,7 @@ Ref<PipeLine> PipeLineManager::GetPipeLine(std::string_view type, int level) {
         return original ? MakeInactive(*original) : Ref<PipeLine>{};
     }
     const ConfigPipeCostRecord* row =
-        GameConfigManager::ConfigPipeCost().GetConfigNextLevel(type, level - 1);
+        GameConfigManager::ConfigPipeCost().GetConfigNextLevel(type, SaturatingSubtract(level, 1));
     if (!row) {
         LogError("GetPipeLine: configCost is null, type: {}, level: {}", type, level);
         return {};

@@ -40,7 +40,11 @@ void PipeLine::OnPointerDown(const engine::PointerData& /*pointer*/) {
 void PipeLine::OnDrag(const engine::PointerData& pointer) {
     if (!InSetup() || type == PipeLineType::Start || TutorialRefusesDrag(*this)) return;
     PipeLineManager& board = *PipeLineManager::instance;
-    if (status == Status::OnBoard) board.ClearCovers(*this);
+    if (status == Status::OnBoard) {
+        // The press may date from before this setup phase, and then it noted no tile.
+        lastMatch = match;
+        board.ClearCovers(*this);
+    }
     Object().SetParent(board.DragRegion);
     Object().SetLocalScale(1);
     status = Status::Dragging;

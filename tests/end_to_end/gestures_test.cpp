@@ -1,3 +1,4 @@
+#include "battle/flow/game_battle_manager.h"
 #include "end_to_end/board_test.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -129,6 +130,20 @@ TEST_F(Gestures, ADragThatTheBattleInterruptsEndsWhereItBegan) {
     EXPECT_EQ(Battle()["state"], "Battle");
     EXPECT_EQ(KindOn(1, 0), "Straight");
     EXPECT_EQ(PieceOn(2, 0)["paths"], 1);
+}
+
+TEST_F(Gestures, APressFromTheLastWaveDragsThePieceFromItsOwnTile) {
+    Open({.pieces = {{"Start"}, {"Straight", 1, 0}, {"gatling_turret", 2, 0}, {"L", 3, 3}}});
+    StartWave();
+    game->Down(TileAt(1, 0));
+    game->Frames(2);
+    game::GameBattleManager::Instance()->ChangeState(game::GameBattleManager::BattleState::Setup);
+    game->Move(TileAt(3, 3));
+    game->Frames(20);
+    game->Up();
+    game->Step(0.5);
+    EXPECT_EQ(KindOn(3, 3), "Straight");
+    EXPECT_EQ(KindOn(1, 0), "L");
 }
 
 TEST_F(Gestures, ThousandsOfRandomOnesLoseNoPieceAndNoGold) {
