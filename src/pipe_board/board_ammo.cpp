@@ -60,7 +60,7 @@ void PipeLineManager::UpdateEndAmmoUI() {
         const bool shown = perSecond > LeastRateShown;
         end->txtAmmo->Object().SetActive(shown);
         // A setup phase shows every label, and one without a rate must not claim its old one.
-        end->txtAmmo->SetText(shown ? AmmoRateText(perSecond) : "");
+        end->txtAmmo->SetText(AmmoRateText(shown ? perSecond : 0));
     }
 }
 

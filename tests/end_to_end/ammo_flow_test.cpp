@@ -209,6 +209,7 @@ TEST_F(AmmoFlow, TheRateLabelAddsUpThePathsOverTheirMeanTime) {
     Manager().UpdateEndAmmoUI();
     EXPECT_EQ(At(2, 0).txtAmmo->Text(), "0.90/s") << "3 * 6 / 4 over the mean of 3 s and 7 s";
     EXPECT_FALSE(At(4, 4).txtAmmo->IsRunning());
+    EXPECT_EQ(At(4, 4).txtAmmo->Text(), "0/s");
 
     terms.bulletConvert = 10;
     Manager().UpdateEndAmmoUI();

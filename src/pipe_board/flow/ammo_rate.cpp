@@ -79,7 +79,7 @@ float EstimateAmmoPerSecond(const BoardPaths& paths, const PipeLine& end,
 
 std::string AmmoRateText(float rate) {
     const float whole = std::nearbyint(rate);
-    const bool isWhole = std::abs(rate - whole) < WholeRateTolerance * std::max(rate, whole);
+    const bool isWhole = std::abs(rate - whole) <= WholeRateTolerance * std::max(rate, whole);
     return isWhole ? fmt::format("{:.0f}/s", whole) : fmt::format("{:.2f}/s", rate);
 }
 
