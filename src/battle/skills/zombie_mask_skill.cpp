@@ -1,5 +1,6 @@
 #include "battle/skills/zombie_mask_skill.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/effects/effect_applier.h"
@@ -9,6 +10,14 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+std::size_t KeyOf(const Component& part) {
+    return std::hash<Handle>{}(part.Object().Id());
+}
+
+}  // namespace
 
 void Zombie_mask_skill::Init(Unit& owner, UnitList targets, std::function<void()> onCompleted) {
     Skill::Init(owner, std::move(targets), std::move(onCompleted));
@@ -38,11 +47,12 @@ void Zombie_mask_skill::LeaveCloud() {
 void Zombie_mask_skill::BoostNewcomers() {
     const Ref<GamePrefabUtils> prefabs = GamePrefabUtils::Instance();
     const Template fumes = prefabs ? prefabs->poisonFx : Template{};
-    const auto isNew = [this](const Collider& each) {
-        return !boosted.contains(each.Object().Id());
+    const auto isNew = [this](const Component& each) {
+        return !std::ranges::binary_search(boosted, KeyOf(each));
     };
     for (const Ref<Unit>& ally : AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, isNew))) {
-        if (!boosted.insert(ally->Object().Id()).second) continue;
+        if (!isNew(*ally)) continue;
+        boosted.insert(std::ranges::lower_bound(boosted, KeyOf(*ally)), KeyOf(*ally));
         EffectApplier::ApplySpeed(ally, speedBoostAmount, speedBoostDuration, fumes);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "battle/skills/skill.h"
 
@@ -26,8 +26,8 @@ private:
 
     bool enabled = false;
     engine::Vec3 cloudCenter{0};
-    /// Their objects.
-    std::unordered_set<engine::Handle> boosted;
+    /// The keys of their objects, sorted: it is searched for all who stand near, in every frame.
+    std::vector<std::size_t> boosted;
 };
 
 }  // namespace game
