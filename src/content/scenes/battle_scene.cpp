@@ -16,8 +16,6 @@ void BuildBattleScene() {
     AddBattleHud(core, board);
     AddBossWarning();
     AddToast();
-    AddRewardPopup();
-    AddFlyIns(core.prefabs);
 }
 
 }  // namespace game
