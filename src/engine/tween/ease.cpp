@@ -11,11 +11,20 @@ namespace {
 enum class Family { Sine, Quad, Cubic, Back, Elastic, Bounce };
 enum class Side { In, Out, InOut };
 
+constexpr float ElasticPeriod = 0.3f;
+
 float ElasticIn(float t, float amplitude) {
-    constexpr float Period = 0.3f;
     amplitude = std::max(amplitude, 1.0f);
     const float phase = std::asin(1 / amplitude);
-    return amplitude * std::exp2(10 * (t - 1)) * std::sin(phase + (1 - t) * 2 * Pi / Period);
+    return amplitude * std::exp2(10 * (t - 1)) * std::sin(phase + (1 - t) * 2 * Pi / ElasticPeriod);
+}
+
+/// Not the mirror of `ElasticIn`: with an amplitude above 1 that would first swing back beyond the
+/// start. This one leaves the start onward and swings about the end.
+float ElasticOut(float t, float amplitude) {
+    amplitude = std::max(amplitude, 1.0f);
+    const float phase = std::asin(1 / amplitude);
+    return 1 + amplitude * std::exp2(-10 * t) * std::sin(t * 2 * Pi / ElasticPeriod - phase);
 }
 
 /// A fall and three rebounds, each half as long as the last.
@@ -40,6 +49,11 @@ float EaseIn(Family family, float t, float overshoot) {
     return t;
 }
 
+float EaseOut(Family family, float t, float overshoot) {
+    if (family == Family::Elastic) return ElasticOut(t, overshoot);
+    return 1 - EaseIn(family, 1 - t, overshoot);
+}
+
 }  // namespace
 
 float EaseValue(Ease ease, float t, float overshoot) {
@@ -50,12 +64,12 @@ float EaseValue(Ease ease, float t, float overshoot) {
     const auto family = static_cast<Family>(index / 3);
     const auto side = static_cast<Side>(index % 3);
     if (side == Side::In) return EaseIn(family, t, overshoot);
-    if (side == Side::Out) return 1 - EaseIn(family, 1 - t, overshoot);
+    if (side == Side::Out) return EaseOut(family, t, overshoot);
 
     // Each half covers half the way, so it needs a stronger pull to swing as far.
     if (family == Family::Back) overshoot *= 1.525f;
     return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2
-                    : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;
+                    : (1 + EaseOut(family, 2 * t - 1, overshoot)) / 2;
 }
 
 }  // namespace engine

@@ -25,18 +25,24 @@ protected:
 
 TEST(EaseTest, CurvesMatchTheirFormulasAndMeetTheirEnds) {
     const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::Linear, 0.25f},        {Ease::InOutSine, 0.14645f}, {Ease::OutQuad, 0.4375f},
-        {Ease::InCubic, 0.015625f},   {Ease::InBack, -0.06414f},   {Ease::OutBack, 0.81741f},
-        {Ease::InOutBack, -0.09968f}, {Ease::OutBounce, 0.47266f}};
+        {Ease::Linear, 0.25f},        {Ease::InOutSine, 0.14645f},  {Ease::InQuad, 0.0625f},
+        {Ease::OutQuad, 0.4375f},     {Ease::InOutQuad, 0.125f},    {Ease::InCubic, 0.015625f},
+        {Ease::InOutCubic, 0.0625f},  {Ease::InBack, -0.06414f},    {Ease::OutBack, 0.81741f},
+        {Ease::InOutBack, -0.09968f}, {Ease::OutElastic, 0.70084f}, {Ease::OutBounce, 0.47266f}};
     for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(EaseValue(ease, 0.25f), value, 1e-4f);
     EXPECT_NEAR(EaseValue(Ease::OutBack, 0.5f, 3), 1.25f, 1e-4f);
 
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         const auto ease = static_cast<Ease>(i);
+        const bool out = i % 3 == static_cast<int>(Ease::OutSine) % 3;
         for (int step = 0; step < 1000; ++step) {
-            ASSERT_NEAR(EaseValue(ease, step / 1000.0f), EaseValue(ease, (step + 1) / 1000.0f),
-                        0.05f)
+            const float value = EaseValue(ease, step / 1000.0f);
+            ASSERT_NEAR(value, EaseValue(ease, (step + 1) / 1000.0f), 0.05f)
                 << "ease " << i << " jumps at " << step;
+            // Only an ease in may swing back beyond where it starts.
+            if (out) {
+                ASSERT_GE(value, -1e-6f) << "ease " << i << " turns back at " << step;
+            }
         }
     }
 }
