@@ -98,6 +98,58 @@ TEST_F(TweenMakerTest, APunchSwingsBackAsFarAsItsElasticityAndComesToRest) {
     EXPECT_EQ(box.Position(), Vec3(0));
 }
 
+TEST_F(TweenMakerTest, ScalesPunchesAndShakesChangeOnlyTheirOwnValue) {
+    TweenScale(box, 2, 1).Complete();
+    TweenScaleX(box, 3, 1).Complete();
+    EXPECT_EQ(box.LocalScale(), Vec3(3, 2, 2));
+    box.SetLocalScale(1);
+
+    struct Case {
+        const char* name;
+        std::function<Tween()> make;
+        std::function<float()> read;
+        float strength;
+    };
+    const auto turn = [&] { return DeltaAngle(0, box.LocalEulerAngles().z); };
+    const auto growth = [&] { return box.LocalScale().x - 1; };
+    const Case cases[] = {
+        {"punch rotation",
+         [&] {
+             return TweenPunchRotation(box, {0, 0, 30}, 1);
+         },
+         turn, 30},
+        {"shake rotation",
+         [&] {
+             return TweenShakeRotation(box, {0, 0, 30}, 1);
+         },
+         turn, 30},
+        {"punch scale",
+         [&] {
+             return TweenPunchScale(box, {0.5f, 0, 0}, 1);
+         },
+         growth, 0.5f},
+        {"shake scale",
+         [&] {
+             return TweenShakeScale(box, {0.5f, 0, 0}, 1);
+         },
+         growth, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tween tween = c.make();
+        float reach = 0;
+        while (tween.IsActive()) {
+            Frames();
+            reach = std::max(reach, std::abs(c.read()));
+            EXPECT_EQ(box.Position(), Vec3(0));
+        }
+        EXPECT_GT(reach, c.strength / 2);
+        EXPECT_LE(reach, c.strength + 1e-3f);
+        EXPECT_NEAR(c.read(), 0, 1e-4f);
+        EXPECT_EQ(box.LocalScale().y, 1);
+    }
+}
+
 TEST_F(TweenMakerTest, AShakeKeepsToItsStrengthAndLeavesTheRulesRandomAlone) {
     RandomGenerator untouched = Random();
     const Bounds bounds = Sweep(TweenShakePosition(box, {10, 5, 0}, 1));
