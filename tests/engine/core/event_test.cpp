@@ -41,17 +41,21 @@ TEST(Event, ARaiseRunsTheListAsItWasWhenItBegan) {
     EXPECT_EQ(heard, "ara");
 }
 
-TEST(Event, HandlersOfAnOwnerDestroyedDuringTheRaiseAreSkipped) {
+TEST(Event, HandlersOfAnOwnerDestroyedDuringTheRaiseAreSkippedAndDropped) {
     std::string heard;
     auto doomed = std::make_unique<Listener>(heard, 'd');
+    const auto captured = std::make_shared<int>();
     Listener last(heard, 'l');
     Event<int> event;
     event.Add(nullptr, [&] { doomed.reset(); });
     event.Add(doomed.get(), &Listener::Hear);
+    event.Add(doomed.get(), [captured] {});
     event.Add(&last, &Listener::Hear);
     event(0);
     EXPECT_EQ(heard, "l");
     EXPECT_EQ(event.Count(), 2);
+    event(0);
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 TEST(Event, AHandlerMayDestroyTheEvent) {
