@@ -125,12 +125,14 @@ TEST_F(ProjectilesTest, ASniperRoundStartsCriticalAndWeakensToItsFloor) {
 TEST_F(ProjectilesTest, LightningLeapsToEachZombieOnceWithinItsRangeAndCount) {
     AddShooter();
     UnitList line;
-    for (int i = 0; i < 8; ++i) line.push_back(AddDummy(0, 2.0f * i));
-    const auto aside = AddDummy(6, -4);
+    for (int i = 0; i < 7; ++i) line.push_back(AddDummy(0, 2.0f * i));
+    const auto aside = AddDummy(8, -4);
     Load("tesla_lv3", line[0])->StartMove();
     Load("tesla_lv3", aside)->StartMove();
-    Run(1.2f);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Lost(line[i]), i < 7 ? 100 : 0) << i;
+    Run(0.45f);
+    EXPECT_EQ(FindAll<Projectile>().size(), 2);
+    Run(0.1f);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Lost(line[i]), i < 5 ? 100 : 0) << i;
     EXPECT_EQ(Lost(aside), 100);
     EXPECT_TRUE(FindAll<Projectile>().empty());
 }
@@ -172,7 +174,7 @@ TEST_F(ProjectilesTest, ALaserThatRunsOutItsLifetimeIsTakenFromThePoolAgain) {
 
 TEST_F(ProjectilesTest, PlasmaIsStrongestHalfWayAndFreesTheHeadEvenWhenCutShort) {
     const auto head = AddShooter()->Object().GetInChildren<TurretModule>();
-    const auto near = AddDummy(0, -5), middle = AddDummy(0, 7.5f);
+    const auto near = AddDummy(0, -5), middle = AddDummy(0, 7.5f), end = AddDummy(1.2f, 22.9f);
     const auto beam = Load<ProjectilePlasma>("plasma", near);
     beam->Get<Collider>()->SetEnabled(false);
     beam->postFireCooldown = 0.2f;
@@ -180,6 +182,8 @@ TEST_F(ProjectilesTest, PlasmaIsStrongestHalfWayAndFreesTheHeadEvenWhenCutShort)
     beam->FirePlasma();
     EXPECT_NEAR(Lost(middle), beam->maxDamage, 5);
     EXPECT_NEAR(Lost(near), 128, 5);
+    // Its hit point lies beyond the beam's end, where the damage stays at the least.
+    EXPECT_EQ(Lost(end), beam->minDamage);
     EXPECT_TRUE(head->IsLocked());
     Run(0.3f);
     EXPECT_FALSE(head->IsLocked());

@@ -2,6 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "battle/projectiles/projectile_canon.h"
+#include "battle/projectiles/projectile_laser.h"
+#include "battle/projectiles/projectile_missile.h"
+#include "battle/projectiles/projectile_plasma.h"
+#include "battle/projectiles/projectile_sniper.h"
+#include "battle/projectiles/projectile_tesla.h"
+#include "battle/projectiles/static_projectile.h"
 #include "battle/turrets/range_visualizer.h"
 #include "battle/turrets/turret_module.h"
 #include "battle/turrets/unit_turret_charging.h"
@@ -41,19 +48,40 @@ protected:
     }
 };
 
+/// The kind of what the turret fires.
+std::string_view WeaponOf(const UnitTurret& turret) {
+    const engine::Template weapon = turret.Properties().projectilePrefab;
+    if (!weapon || !weapon->Get<Projectile>()) return "nothing";
+    if (weapon->Get<ProjectileCanon>()) return "shell";
+    if (weapon->Get<ProjectileMissile>()) return "missile";
+    if (weapon->Get<ProjectileSniper>()) return "round";
+    if (weapon->Get<StaticProjectile>()) return "flame";
+    if (weapon->Get<ProjectileLaser>()) return "laser";
+    if (weapon->Get<ProjectilePlasma>()) return "plasma";
+    if (weapon->Get<ProjectileTesla>()) return "lightning";
+    return "bullet";
+}
+
 struct Armament {
     const char* name;
+    /// By tier.
+    std::array<std::string_view, 3> weapon;
     /// By tier.
     std::array<int, 3> ammoPerAttack;
     /// From an attack's first payment until it is over, and before the next is paid.
     float attackSeconds;
 };
 
+constexpr std::string_view Bullet = "bullet";
 constexpr Armament Armaments[] = {
-    {"gatling_turret", {1, 2, 3}, 0.1f},  {"canon_turret", {1, 3, 2}, 1.2f},
-    {"shotgun_turret", {5, 7, 10}, 0.9f}, {"flame_turret", {6, 4, 3}, 0.9f},
-    {"laser_turret", {6, 4, 3}, 0.9f},    {"tesla_turret", {1, 1, 1}, 0.6f},
-    {"missile_turret", {2, 4, 6}, 1.5f},  {"sniper_turret", {1, 1, 1}, 2}};
+    {"gatling_turret", {Bullet, Bullet, Bullet}, {1, 2, 3}, 0.1f},
+    {"canon_turret", {"shell", "shell", "shell"}, {1, 3, 2}, 1.2f},
+    {"shotgun_turret", {Bullet, Bullet, Bullet}, {5, 7, 10}, 0.9f},
+    {"flame_turret", {"flame", "flame", "flame"}, {6, 4, 3}, 0.9f},
+    {"laser_turret", {"laser", "laser", "laser"}, {6, 4, 3}, 0.9f},
+    {"tesla_turret", {"lightning", "lightning", "lightning"}, {1, 1, 1}, 0.6f},
+    {"missile_turret", {"missile", "missile", "missile"}, {2, 4, 6}, 1.5f},
+    {"sniper_turret", {"round", "round", "plasma"}, {1, 1, 1}, 2}};
 
 class EveryTurret : public TurretTest,
                     public testing::WithParamInterface<std::tuple<Armament, int>> {};
@@ -61,6 +89,7 @@ class EveryTurret : public TurretTest,
 TEST_P(EveryTurret, PaysForItsAttackAndKillsWithItsWeapon) {
     const auto [armament, tier] = GetParam();
     const auto turret = AddTurret(armament.name, tier, 0);
+    ASSERT_EQ(WeaponOf(*turret), armament.weapon[tier - 1]);
     Run(1);
     const UnitList zombies{AddZombie("zombie_walker", {3, 0, 0}),
                            AddZombie("zombie_walker", {-4, 0, 0.5f}),

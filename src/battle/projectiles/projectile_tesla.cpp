@@ -51,7 +51,8 @@ void ProjectileTesla::Initialize(ObjectRef firstTarget, ObjectRef source) {
     }
     Object().SetPosition(first->Position());
     CreateLightningEffectDynamic(source, firstTarget);
-    StartRoutine(DestroyWhenSpent(StartRoutine(Chain(first))));
+    StartRoutine(Chain(first));
+    StartRoutine(DestroyWhenSpent());
 }
 
 Routine ProjectileTesla::Chain(Ref<Unit> current) {
@@ -67,9 +68,8 @@ Routine ProjectileTesla::Chain(Ref<Unit> current) {
     }
 }
 
-Routine ProjectileTesla::DestroyWhenSpent(RoutineHandle chain) {
+Routine ProjectileTesla::DestroyWhenSpent() {
     co_await Seconds(ShotSeconds);
-    if (chain.IsRunning()) co_await chain;
     Destroy(Object());
 }
 

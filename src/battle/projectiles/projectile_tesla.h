@@ -10,13 +10,13 @@ class LineRenderer;
 
 namespace game {
 
-/// Lightning that strikes its target and leaps on to the nearest zombie it has not struck yet. It
-/// destroys itself after half a second, or when its chain ends if that takes longer.
+/// Lightning that strikes its target and leaps on to the nearest zombie it has not struck yet, a
+/// tenth of a second a leap. It destroys itself after half a second, which ends the chain there.
 class ProjectileTesla : public Projectile {
 public:
     /// The longest leap.
     float chainRange = 5;
-    /// The first target counts.
+    /// The first target counts. More than 5 cannot all be struck within the shot's half second.
     int maxChains = 3;
     /// A line renderer, copied for each leap.
     engine::Template lightningEffectPrefab;
@@ -31,7 +31,7 @@ private:
 
     void Initialize(ObjectRef firstTarget, ObjectRef source);
     engine::Routine Chain(engine::Ref<Unit> current);
-    engine::Routine DestroyWhenSpent(engine::RoutineHandle chain);
+    engine::Routine DestroyWhenSpent();
     engine::Ref<Unit> FindNearestEnemy(engine::Vec3 point) const;
     void DealDamage(Unit& unit);
     void CreateLightningEffectDynamic(ObjectRef start, ObjectRef end);

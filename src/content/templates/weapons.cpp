@@ -264,9 +264,10 @@ void BuildPlasma(SceneObject& root) {
                Forward * (LaneLength / 2));
 }
 
-void BuildTesla(SceneObject& root, int chains) {
+void BuildTesla(SceneObject& root, int chains, float range) {
     auto& tesla = AddWeapon<ProjectileTesla>(root, "tesla");
     tesla.maxChains = chains;
+    tesla.chainRange = range;
     tesla.lightningEffectPrefab = LoadTemplate("Effects/lightning");
 }
 
@@ -295,9 +296,9 @@ void RegisterWeaponTemplates() {
     RegisterWeapon("laser_lv1", BuildLaser, 0.55f);
     RegisterWeapon("laser_lv2", BuildLaser, 0.75f);
     RegisterWeapon("laser_lv3", BuildLaser, 1.0f);
-    RegisterWeapon("tesla_lv1", BuildTesla, 3);
-    RegisterWeapon("tesla_lv2", BuildTesla, 5);
-    RegisterWeapon("tesla_lv3", BuildTesla, 7);
+    RegisterWeapon("tesla_lv1", BuildTesla, 3, 5.0f);
+    RegisterWeapon("tesla_lv2", BuildTesla, 4, 5.0f);
+    RegisterWeapon("tesla_lv3", BuildTesla, 5, 6.5f);
     RegisterWeapon("arrow", BuildArrow);
     RegisterWeapon("bottle", BuildThrown, Glass);
     RegisterWeapon("grenade", BuildThrown, Smoke);
