@@ -3,7 +3,7 @@
 #include "content/scenes/edit_ui_scene.h"
 #include "engine/core/screen.h"
 #include "engine/scene/world.h"
-#include "support/engine_test.h"
+#include "support/drawing_test.h"
 
 namespace {
 
@@ -79,3 +79,34 @@ TEST_F(ThemeTest, TheLayoutScenesPopupBlocksWhatLiesBehindUntilItIsClosed) {
 }
 
 }  // namespace
+
+/// The layout scene as drawn, in a window of 540 x 960 or taller.
+class LayoutSceneLook : public test::DrawingTest {
+protected:
+    LayoutSceneLook() { BuildThenWake(game::BuildEditUiScene); }
+
+    static Vec2 CenterOf(std::string_view name) {
+        return FindObject(name)->Rect().WorldRect().Center();
+    }
+    static float Brightness(Color color) { return color.r + color.g + color.b; }
+};
+
+TEST_F(LayoutSceneLook, TheGuideDimsAllButTheStartButtonInEveryShapeOfScreen) {
+    FindObject("BtnGuide")->Get<Button>()->OnClick();
+    Run(1);
+    SceneObject& guide = *FindObject("Spotlight");
+    for (const Vec2i& window : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(window.y);
+        Screen::Resize(window);
+        const Vec2 start = CenterOf("BtnStart");
+        const Vec2 reroll = CenterOf("BtnReroll");
+        guide.SetActive(false);
+        Draw();
+        const Color lit = At(start);
+        const Color bright = At(reroll);
+        guide.SetActive(true);
+        Draw();
+        EXPECT_TRUE(Shows(start, lit));
+        EXPECT_LT(Brightness(At(reroll)), Brightness(bright) * 0.4f);
+    }
+}

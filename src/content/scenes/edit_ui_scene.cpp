@@ -6,6 +6,8 @@
 #include "content/services.h"
 #include "content/theme/theme.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/tween/tweens.h"
 
 namespace game {
 
@@ -18,6 +20,9 @@ using engine::SceneObject;
 /// The widgets keep to the bottom, and the diorama gets what a taller screen adds.
 constexpr float WorkbenchHeight = 1020;
 constexpr float TopBarHeight = 164;
+constexpr float FadeInSeconds = 0.2f;
+/// How far the spotlight's hole reaches beyond what it shows.
+constexpr float HoleMargin = 36;
 
 struct Sample {
     const char* name;
@@ -62,6 +67,7 @@ void AddCards(Parent bench) {
         const Card card =
             AddCard(pressable.face, "Card", Stretched(), sample.hue, sample.picture, sample.name);
         if (sample.hue == Hue::Grey) {
+            Greyed(card.picture);
             AddLock(card.window);
             AddText(card.foot, "Unlock", Stretched(), "Chapter 5", text::Accent.Sized(27));
             continue;
@@ -108,7 +114,8 @@ void AddList(Parent bench) {
     }
 }
 
-void AddTray(Parent bench) {
+/// Returns the start button.
+engine::Button& AddTray(Parent bench) {
     auto& band = AddPanel(bench, "Tray", AcrossBottom(0, 172), Surface::BottomBand);
     LogClicks(AddIconButton(band, "BtnSettings", AtBottom(24, 36, 88, 88), Hue::Blue, "icon_gear")
                   .button);
@@ -117,18 +124,21 @@ void AddTray(Parent bench) {
     LogClicks(AddPriceButton(band, "BtnReroll", AtBottom(232, 36, 392, 88), Hue::Blue, "Reroll",
                              "icon_reward_GO", "5")
                   .button);
-    LogClicks(
-        AddButton(band, "BtnStart", AtBottomRight(24, 18, 412, 124), Hue::Green, "START").button);
+    engine::Button& start =
+        AddButton(band, "BtnStart", AtBottomRight(24, 18, 412, 124), Hue::Green, "START").button;
+    LogClicks(start);
+    return start;
 }
 
-void AddWorkbench(Parent canvas) {
+/// Returns the start button.
+engine::Button& AddWorkbench(Parent canvas) {
     SceneObject& bench = AddGroup(canvas, "Workbench", AcrossBottom(0, WorkbenchHeight));
     AddBackdrop(bench);
     AddRail(bench, AcrossTop(-16, 32));
     AddCards(bench);
     AddInputs(bench);
     AddList(bench);
-    AddTray(bench);
+    return AddTray(bench);
 }
 
 SceneObject& AddSamplePopup(Parent canvas) {
@@ -157,9 +167,32 @@ SceneObject& AddSamplePopup(Parent canvas) {
                   .button);
 
     SceneObject& root = popup.root;
+    root.Add<engine::CanvasGroup>();
     root.SetActive(false);
     LogClicks(popup.close);
     popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    return root;
+}
+
+/// Dims the screen but for a hole around `shown`, as a guide does. A press anywhere closes it.
+SceneObject& AddSampleSpotlight(Parent canvas, const engine::RectTransform& shown) {
+    const auto spotlight =
+        std::make_shared<engine::Material>(engine::Material{.shading = engine::Shading::Spotlight});
+    engine::Image& veil = AddPicture(canvas, "Spotlight", Stretched(), {}, palette::Dim);
+    veil.material = spotlight;
+    const auto aim = [spotlight, &shown] {
+        const engine::Rect around = shown.WorldRect();
+        spotlight->SetProperty("_HoleCenter", {around.Center() / engine::Screen::Size(), 0, 0});
+        spotlight->SetProperty("_HoleSize",
+                               {(around.size + 2 * HoleMargin) / engine::Screen::Size(), 0, 0});
+    };
+    aim();
+    engine::Screen::OnResized().Add(&veil, aim);
+    auto& button = veil.Object().Add<engine::Button>();
+    SceneObject& root = veil.Object();
+    button.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    root.Add<engine::CanvasGroup>();
+    root.SetActive(false);
     return root;
 }
 
@@ -172,7 +205,12 @@ void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, Sce
         AddShortcut(shortcuts, "Btn" + caption, side(24, 330 + row * 176, 128, 128), icon, caption)
             .button;
     LogClicks(button);
-    button.OnClick.Add(&screen, [&screen] { screen.SetActive(true); });
+    button.OnClick.Add(&screen, [&screen] {
+        screen.SetActive(true);
+        const engine::Ref<engine::CanvasGroup> group = screen.Get<engine::CanvasGroup>();
+        group->alpha = 0;
+        engine::TweenFade(*group, 1, FadeInSeconds);
+    });
 }
 
 }  // namespace
@@ -192,9 +230,10 @@ void BuildEditUiScene() {
     SceneObject& canvas = engine::CreateCanvas("Canvas");
     AddTopBar(canvas);
     AddRibbon(canvas, "Title", TopCenter(178, 860, 120), "THE WORKSHOP");
-    AddWorkbench(canvas);
+    const engine::Button& start = AddWorkbench(canvas);
     SceneObject& shortcuts = AddGroup(canvas, "Shortcuts");
     AddOpener(shortcuts, "Popup", "icon_daily", AddSamplePopup(canvas));
+    AddOpener(shortcuts, "Guide", "icon_info", AddSampleSpotlight(canvas, start.Object().Rect()));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "content/theme/basics.h"
 
 #include <array>
+#include <memory>
 
 #include "engine/ui/rect_clip.h"
 
@@ -33,6 +34,13 @@ engine::Label& AddText(Parent parent, std::string name, Place place, std::string
         AddGroup(parent, std::move(name), place).Add<engine::Label>(std::move(text), look.style);
     label.color = look.color;
     return label;
+}
+
+Image& Greyed(Image& image) {
+    static const auto grey =
+        std::make_shared<engine::Material>(engine::Material{.shading = engine::Shading::Grayscale});
+    image.material = grey;
+    return image;
 }
 
 Image& AddPanel(Parent parent, std::string name, Place place, Surface surface) {

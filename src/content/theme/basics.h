@@ -21,6 +21,8 @@ engine::Image& AddStrip(Parent parent, std::string name, Place place, std::strin
                         engine::Color tint = palette::White);
 engine::Label& AddText(Parent parent, std::string name, Place place, std::string text,
                        const TextLook& look = text::Body);
+/// Draws the image in shades of grey, as for something that is not yet to be had.
+engine::Image& Greyed(engine::Image& image);
 
 enum class Surface {
     /// Slate blue: a row of a list, a box on a backdrop.
