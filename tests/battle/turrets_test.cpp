@@ -14,6 +14,7 @@
 #include "battle/turrets/unit_turret_charging.h"
 #include "battle/turrets/unit_turret_missile.h"
 #include "battle_test.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -130,6 +131,68 @@ TEST_F(TurretTest, AVolleyEndsWithTheAmmunition) {
     Run(3);
     EXPECT_EQ(turret->Ammo(), 0);
     EXPECT_EQ(hits, 2);
+}
+
+TEST_F(TurretTest, AmmunitionIsReportedAsGivenAndStoredAtLeastZero) {
+    const auto turret = AddTurret("gatling_turret", 1, 0);
+    std::vector<std::int64_t> reported;
+    turret->OnUpdateAmmo.Add(turret.Get(), [&](std::int64_t ammo) { reported.push_back(ammo); });
+    turret->SetAmmo(-5);
+    EXPECT_EQ(turret->Ammo(), 0);
+    turret->SetAmmoRequirePerShoot(0);
+    EXPECT_EQ(turret->AmmoRequirePerShoot(), 1);
+    turret->SetAmmoRequirePerShoot(3);
+    EXPECT_EQ(turret->AmmoRequirePerShoot(), 3);
+    EXPECT_THAT(reported, testing::ElementsAre(-5));
+}
+
+TEST_F(TurretTest, TheCooldownFollowsTheBurstModeAndTheAttackSpeedBuff) {
+    struct Case {
+        bool bursts;
+        float bonus;
+        float cooldown;
+    };
+    constexpr Case Cases[] = {{false, 0, 1}, {true, 0, 2}, {false, 0.5f, 0.5f}, {true, 0.3f, 1.4f}};
+    std::vector<Ref<UnitTurret>> turrets;
+    for (const Case& c : Cases) {
+        const auto turret = AddTurret("gatling_turret");
+        turret->SetOverrideAtkInterval(1);
+        if (c.bursts) turret->numProjectilePerAtkType = NumProjectilePerAtkType::Sequence;
+        turret->UnitStat().BonusSpeedEffect = c.bonus;
+        turrets.push_back(turret);
+    }
+    AddDummy({0, 0, 0});
+    std::vector<float> cooldowns(turrets.size(), -1);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (size_t i = 0; i < turrets.size(); ++i) {
+                if (cooldowns[i] < 0 && turrets[i]->Ammo() < 1000) {
+                    cooldowns[i] = turrets[i]->TimeCooldownAttack;
+                }
+            }
+            return std::ranges::none_of(cooldowns, [](float left) { return left < 0; });
+        },
+        5));
+    for (size_t i = 0; i < turrets.size(); ++i) {
+        EXPECT_NEAR(cooldowns[i], Cases[i].cooldown, 0.05f) << i;
+    }
+}
+
+TEST_F(TurretTest, TheFreeFireChargeHoldsWhileHeldAndRefillsOtherwise) {
+    Frames();
+    const float frame = engine::Time::Delta();
+    UnitTurret::FreeFire = true;
+    UnitTurret::UpdateCharging();
+    EXPECT_EQ(UnitTurret::FreeFireCharging, 100);
+    EXPECT_TRUE(UnitTurret::FreeFire);
+
+    UnitTurret::FreeFire = false;
+    UnitTurret::FreeFireCharging = 0;
+    UnitTurret::UpdateCharging();
+    EXPECT_FLOAT_EQ(UnitTurret::FreeFireCharging, 100 * frame);
+    UnitTurret::FreeFireCharging = 99.9f;
+    UnitTurret::UpdateCharging();
+    EXPECT_EQ(UnitTurret::FreeFireCharging, 100);
 }
 
 TEST_F(TurretTest, AnOverloadStopsOnlyATurretThatUsesHeat) {

@@ -89,6 +89,11 @@ TEST_F(UnitTest, TakesATargetInsideItsRadiusAndKeepsItUntilItIsPooled) {
     turret->Object().SetActive(false);
     turret->Object().SetActive(true);
     EXPECT_FALSE(scanFrom(50));
+
+    turret->reviving = true;
+    EXPECT_FALSE(scanFrom(1));
+    turret->reviving = false;
+    EXPECT_EQ(scanFrom(1), turret);
 }
 
 TEST_F(UnitTest, ABlowUnderWayLandsAfterItsAttackerDied) {

@@ -34,21 +34,6 @@ SharedEffect Running(Target target, EffectType type) {
     return found == entry->second.end() ? nullptr : *found;
 }
 
-// Handlers
-
-void OnCompleteEff(Unit& unit, Effect& eff) {
-    eff.OnComplete.Clear();
-    EffectApplier::RemoveTargetEffect(unit, eff);
-}
-
-void ApplyDamageEffect(Unit& unit, Effect& eff) {
-    if (eff.value > 0) DamageDealer::ApplyDamage({}, unit, eff.value);
-}
-
-void ApplyHealthEffect(Unit& unit, Effect& eff) {
-    if (eff.value > 0) DamageDealer::ApplyHealth({}, unit, eff.value);
-}
-
 // Visuals, which a scene without the templates goes without
 
 Template TemplateOf(Visual visual) {
@@ -81,7 +66,7 @@ Ref<SceneObject> ShowDuring(Effect& effect, Unit& target, Template original) {
 void Attach(Unit& target, const SharedEffect& effect) {
     effect->UnitApplied = target;
     target.ApplyEffect(effect);
-    effect->OnComplete.Add(nullptr, &OnCompleteEff);
+    effect->OnComplete.Add(nullptr, &EffectApplier::OnCompleteEff);
     EffectApplier::effectsApplied[target.Id()].push_back(effect);
 }
 
@@ -148,8 +133,9 @@ SharedEffect EffectApplier::ApplyFreeze(Target target, float duration) {
 SharedEffect EffectApplier::ApplyBurn(Target target, float value, float turnDuration) {
     if (!Accepts(target)) return nullptr;
     if (auto running = Prolong(target, EffectType::Burn, turnDuration)) return running;
-    const SharedEffect effect = BeginOverTime(*target, EffectType::Burn, value, turnDuration,
-                                              ApplyDamageEffect, &GamePrefabUtils::burnFx);
+    const SharedEffect effect =
+        BeginOverTime(*target, EffectType::Burn, value, turnDuration,
+                      &EffectApplier::ApplyDamageEffect, &GamePrefabUtils::burnFx);
     target->OnTakeBurn();
     return effect;
 }
@@ -157,8 +143,9 @@ SharedEffect EffectApplier::ApplyBurn(Target target, float value, float turnDura
 SharedEffect EffectApplier::ApplyPoison(Target target, float value, float turnDuration) {
     if (!Accepts(target)) return nullptr;
     if (auto running = Prolong(target, EffectType::Poison, turnDuration)) return running;
-    const SharedEffect effect = BeginOverTime(*target, EffectType::Poison, value, turnDuration,
-                                              ApplyDamageEffect, &GamePrefabUtils::poisonFx);
+    const SharedEffect effect =
+        BeginOverTime(*target, EffectType::Poison, value, turnDuration,
+                      &EffectApplier::ApplyDamageEffect, &GamePrefabUtils::poisonFx);
     target->OnTakePoison();
     return effect;
 }
@@ -166,8 +153,8 @@ SharedEffect EffectApplier::ApplyPoison(Target target, float value, float turnDu
 SharedEffect EffectApplier::ApplyHealth(Target target, float value, float turnDuration) {
     if (!Accepts(target)) return nullptr;
     if (auto running = Prolong(target, EffectType::Health, turnDuration)) return running;
-    return BeginOverTime(*target, EffectType::Health, value, turnDuration, ApplyHealthEffect,
-                         &GamePrefabUtils::healthFx);
+    return BeginOverTime(*target, EffectType::Health, value, turnDuration,
+                         &EffectApplier::ApplyHealthEffect, &GamePrefabUtils::healthFx);
 }
 
 SharedEffect EffectApplier::ApplySpeed(Target target, float value, float duration,
@@ -200,6 +187,19 @@ std::vector<SharedEffect> EffectApplier::GetEffectAppliedOnTarget(Target target,
     std::vector<SharedEffect> found = entry->second;
     std::erase_if(found, [&](const SharedEffect& effect) { return effect->EffectType != effType; });
     return found;
+}
+
+void EffectApplier::OnCompleteEff(Unit& unit, Effect& eff) {
+    eff.OnComplete.Clear();
+    RemoveTargetEffect(unit, eff);
+}
+
+void EffectApplier::ApplyDamageEffect(Unit& unit, Effect& eff) {
+    if (eff.value > 0) DamageDealer::ApplyDamage({}, unit, eff.value);
+}
+
+void EffectApplier::ApplyHealthEffect(Unit& unit, Effect& eff) {
+    if (eff.value > 0) DamageDealer::ApplyHealth({}, unit, eff.value);
 }
 
 void EffectApplier::RemoveTargetEffect(Target tgt, const Effect& eff) {

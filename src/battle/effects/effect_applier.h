@@ -33,6 +33,15 @@ public:
     static SharedEffect ApplyATKSpeed(Target target, float value, float duration);
 
     static std::vector<SharedEffect> GetEffectAppliedOnTarget(Target target, EffectType effType);
+
+    // The handlers that the effects are given
+
+    /// On every effect's completion: takes it off the unit and out of the registry.
+    static void OnCompleteEff(Unit& unit, Effect& eff);
+    /// Each tick of a burn or a poison, and of a heal. Neither reaches a dying or pooled unit.
+    static void ApplyDamageEffect(Unit& unit, Effect& eff);
+    static void ApplyHealthEffect(Unit& unit, Effect& eff);
+
     /// Takes the effect off the unit without completing it.
     static void RemoveTargetEffect(Target tgt, const Effect& eff);
     /// Completes each of the unit's effects and forgets the unit.

@@ -61,6 +61,8 @@ public:
     engine::Ref<UnitCreep> SpawnCreepSummons(std::string_view unitName, int level, engine::Vec3 pos,
                                              engine::Vec3 scale, bool moveToDefault);
     void CreepMoveToDefault(Unit& creep);
+    /// Destroys every live zombie, the last spawned first; not through the pool.
+    static void ClearCreeps();
 
     void EarnGem(int amount);
 
@@ -96,7 +98,6 @@ private:
     void EndWaveWhenCleared();
 
     void ClearBattle();
-    static void ClearCreeps();
     static void ClearTurrets();
 
     const ConfigChapterRecord* configChapter = nullptr;

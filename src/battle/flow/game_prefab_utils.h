@@ -21,6 +21,12 @@ public:
     engine::Template stunFx, burnFx, poisonFx, speedBoostFx, atkSpeedBoostFx, freezeFx, healthFx;
     engine::Template explosionGreen, fx_shield_blue, arrowPrefab, turretDestroyFxPrefab;
 
+    // The scene may set these; nothing reads them.
+    engine::Template itemStarFx, smokeFxUI, bloodFx, creepAtkHitCommon;
+    engine::Template appearFx, levelUpFx, fxAuraBooster;
+    /// A list-view container.
+    engine::Ref<engine::SceneObject> characterViewContainer;
+
     /// A pooled effect at the middle of `parent`, or without one at the origin. With a
     /// `deathtimer` of 0 or less it stays until its owner releases it.
     engine::Ref<engine::SceneObject> SpawnFXAutoDestroy(engine::Template effect, float deathtimer,

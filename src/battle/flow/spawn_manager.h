@@ -7,6 +7,7 @@
 #include "battle/overlays/icon_flights.h"
 #include "battle/units/unit.h"
 #include "engine/core/color.h"
+#include "engine/tween/ease.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 
 namespace game {
@@ -24,6 +25,14 @@ public:
     engine::Ref<engine::SceneObject> contentTextDamage, contentTextAmmo, contentTextDamageCrit;
     /// Where the debug arrow starts.
     engine::Ref<engine::SceneObject> testArcher;
+    /// Seconds of a fly-in icon's last flight, into its target.
+    float timeCollectGold = 0.5f;
+    // The scene may set these; nothing reads them.
+    engine::Ref<engine::SceneObject> uiCanvas, contentEnemyHP;
+    engine::Ease easeCollectGold = engine::Ease::Linear;
+    engine::Ease easeCollectGoldCircle = engine::Ease::Linear;
+    float radiusGoldCircle = 0, timeMoveOutGoldCircle = 0, timeMoveInGoldCircle = 0;
+    float timeDelayMoveInCircle = 0;
 
     /// In spawn order. A unit stays listed through its death sequence, and leaves with its
     /// destruction at the latest.

@@ -40,6 +40,7 @@ void SpawnManager::SpawnTextHeal(Ref<Unit> target, std::int64_t healHP) {
 void SpawnManager::SpawnCollectItem(Template icon, Widget start, Widget target,
                                     std::function<void()> onComplete, float endScale,
                                     float radius) {
+    flights.timeCollectGold = timeCollectGold;
     flights.Fly(icon, start, target, std::move(onComplete), endScale, radius);
 }
 
@@ -52,12 +53,14 @@ void SpawnManager::SpawnCollectGold(Widget start, Widget target, std::function<v
 void SpawnManager::SpawnCollectGoldMainMenu(int value, Widget start, Widget target, int count,
                                             std::function<void(int)> onArrival) {
     PlaySfx(GameSFX::COLLECT_COIN_2);
+    flights.timeCollectGold = timeCollectGold;
     flights.FlyMany(GamePrefabUtils::Instance()->itemGoldCollect, value, start, target, count,
                     onArrival, IconSpread);
 }
 
 void SpawnManager::SpawnCollectExpCircle(int value, Widget start, Widget target, int count,
                                          std::function<void(int)> onArrival) {
+    flights.timeCollectGold = timeCollectGold;
     flights.FlyMany(GamePrefabUtils::Instance()->itemExpCollect, value, start, target, count,
                     onArrival, IconSpread);
 }

@@ -188,7 +188,8 @@ void UnitTurret::RebaseFreeFireSettings() {
 // Aiming
 
 Ref<Unit> UnitTurret::FindNearTarget(const UnitList& candidates) const {
-    const auto battle = IsCPI ? nullptr : GameBattleManager::Instance();
+    const bool byBase = !IsCPI && GameBattleManager::IsInstanceValid();
+    const auto battle = byBase ? GameBattleManager::Instance() : nullptr;
     if (!battle || !battle->basePlayer) return Unit::FindNearTarget(candidates);
 
     const Vec3 here = Position();

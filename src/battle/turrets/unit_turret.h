@@ -95,6 +95,10 @@ public:
     void PlayGunFx();
 
     static ClientDataPlayer& Player();
+    // A turret hears nothing of its own and has no keys: these three do nothing.
+    void HandleDebugInput() {}
+    void Subscribe() {}
+    void Unsubscribe() {}
 
 protected:
     /// Launches the projectile of that index in its volley.

@@ -54,7 +54,7 @@ UnitList UnitTurretMissile::GetSpreadTargets(const UnitList& opponents, Ref<Unit
     UnitList ring;
     UnitList rest;
     for (const Ref<Unit>& unit : opponents) {
-        if (!unit || unit == mainTarget || !unit->IsLive()) continue;
+        if (!unit || unit == mainTarget || !unit->IsTargetable()) continue;
         const float distance = distanceOf(*unit);
         (distance >= minDistance && distance <= maxDistance ? ring : rest).push_back(unit);
     }

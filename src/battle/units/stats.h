@@ -21,6 +21,9 @@ public:
     float dodge = 0;
     float attackSpeed = 0;
     float attackInterval = 0;
+    // The battle neither fills nor reads these three.
+    float staminaPerAttack = 0;
+    float attackDuration = 0;
     float maxStamina = 0;
     float attackHitDelay = 0;
     float attackRadius = 0;
@@ -30,10 +33,17 @@ public:
     float lifeLeechRate = 0;
     int targetCountPerAttack = 0;
     float skillDamageBonusPercent = 0;
+    // Nor these.
+    float comboChance = 0;
+    int attackMore = 0;
+    float skillCostReduce = 0;
     float reloadTime = 0;
     int penetration = 0;
     /// The fraction of a turret's cooldown that a buff takes away.
     float BonusSpeedEffect = 0;
+    // Nor these.
+    int numTurnAttack = 1;
+    int numRevive = 0;
 
     std::int64_t HP() const { return hp; }
     std::int64_t MaxHP() const { return maxHP; }

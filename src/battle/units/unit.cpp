@@ -49,7 +49,7 @@ void Unit::OnStart() {
     OnReceiveHeal.Add(this, &Unit::OnUnitReceiveHeal);
     OnUnitDestroyed.Add(this, &Unit::OnUnitBeDestroyed);
     OnNormalAttackMissed.Add(this, &Unit::OnUnitNormalAttackMissed);
-    GameEventPublisher::OnEndBattleE.Add(this, &Unit::StopWalking);
+    GameEventPublisher::OnEndBattleE.Add(this, &Unit::OnEndBattle);
 }
 
 void Unit::OnFixedUpdate() {
@@ -61,6 +61,9 @@ void Unit::OnDisable() {
 }
 
 void Unit::OnDestroy() {
+    tweenAtk.Kill();
+    tweenDestroy.Kill();
+    for (engine::Tween& tween : std::exchange(tweens, {})) tween.Kill();
     EffectApplier::effectsApplied.erase(Id());
     // A hidden bar does not run, so it would never notice that its unit is gone.
     if (hpBar) engine::Destroy(hpBar->Object());
@@ -167,6 +170,10 @@ void Unit::HeadFor(engine::Vec3 position, Ref<SceneObject> defaultPos) {
     if (!agent) return;
     agent->SetDestination(position);
     agent->Release();
+}
+
+void Unit::OnEndBattle(bool) {
+    StopWalking();
 }
 
 void Unit::StopWalking() {

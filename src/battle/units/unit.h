@@ -71,6 +71,18 @@ public:
     std::vector<SharedEffect> Effects;
     /// Holds a zombie still.
     bool isStopped = false;
+    /// Nothing sets these three. Searches for a target pass over a reviving unit.
+    bool chasing = false;
+    bool attacking = false;
+    bool reviving = false;
+    // Kept, and read by nobody.
+    int SkillLevel = 0;
+    int Exp = 0;
+    bool ImmuneStun = false;
+    bool ImmuneKnockback = false;
+    bool ImmuneStagger = false;
+    /// Killed with the object.
+    std::vector<engine::Tween> tweens;
 
     virtual bool IsHero() const { return false; }
     virtual bool IsCreep() const { return false; }
@@ -85,6 +97,11 @@ public:
     bool IsDestroyed() const { return _isDestroyed; }
     /// Not dying, and out of its pool.
     bool IsLive() const { return !_isDestroyed && Object().IsActive(); }
+    /// Live, and not reviving: what a search for a target may take.
+    bool IsTargetable() const { return IsLive() && !reviving; }
+    bool IsChasing() const { return chasing; }
+    bool IsAttacking() const { return attacking; }
+    bool IsReviving() const { return reviving; }
     void ForceDestroy();
 
     // Its parts. The bars are made when they are first asked for.
@@ -161,6 +178,23 @@ public:
     float GetDodge(bool noModify = false) const;
     int GetPenetration() const { return UnitStat().penetration; }
 
+    // The sums of one delta over the effects it carries
+
+    std::int64_t GetModHP() const;
+    float GetModDamage() const { return SumOfEffects(&Stats::Damage); }
+    float GetModDefense() const { return SumOfEffects(&Stats::Defense); }
+    float GetModShield() const { return SumOfEffects(&Stats::Shield); }
+    float GetModMoveSpeed() const { return SumOfEffects(&Stats::moveSpeed); }
+    float GetModDodge() const { return SumOfEffects(&Stats::dodge); }
+    float GetModAttackSpeed() const { return SumOfEffects(&Stats::attackSpeed); }
+    float GetModCritChance() const { return SumOfEffects(&Stats::critChance); }
+    float GetModCritMul() const { return SumOfEffects(&Stats::critMultiplier); }
+    float GetModLifeLeech() const { return SumOfEffects(&Stats::lifeLeech); }
+    float GetModLifeLeechRate() const { return SumOfEffects(&Stats::lifeLeechRate); }
+    float GetModAtkRadius() const { return SumOfEffects(&Stats::attackRadius); }
+    float GetModAtkInterval() const { return SumOfEffects(&Stats::attackInterval); }
+    float GetModReloadTime() const { return SumOfEffects(&Stats::reloadTime); }
+
     // Its sounds
 
     void PlayGunSingleSFX() const;
@@ -175,8 +209,17 @@ public:
     void StopLaserSFXWithDelay(float delay) const;
     void PlayUltimatePerformSFX() const;
 
+    /// Stops its walk, whoever won.
+    void OnEndBattle(bool playerWon);
+
     // Nothing calls the rest yet.
 
+    engine::SceneObject& GetObj() const { return Object(); }
+    engine::SceneObject& GetT() const { return Object(); }
+    engine::Vec3 GetPos() const { return Position(); }
+    engine::Quat GetRot() const { return Object().Rotation(); }
+    /// Turns nothing: a unit faces its target by `RotateToTarget`.
+    void RotateToDirection(int) {}
     engine::Ref<game::UnitMaterialComponent> UnitMaterialComponent() const;
     HeroClassType HeroClass() const;
     ActionType GetActionType() const { return Properties().UnitActionType; }
@@ -186,7 +229,6 @@ public:
     void IncreaseAllHP(std::int64_t amount);
     float GetShield() const { return static_cast<float>(UnitStat().Shield()); }
     void SetShield(std::int64_t value) { UnitStat().SetShield(value); }
-    float GetModShield() const;
     int GetMana() const { return UnitStat().Mana(); }
     void SetMana(int value) { UnitStat().SetMana(value); }
     void IncreaseMana(int amount);
@@ -245,15 +287,19 @@ private:
     void StopWalking();
     void HeadFor(engine::Vec3 position, engine::Ref<engine::SceneObject> defaultPos);
     bool HasEffect(EffectType type) const;
+    /// In single precision, in the order of the list.
+    template <class Field>
+    float SumOfEffects(Field field) const {
+        float deltas = 0;
+        for (const SharedEffect& effect : Effects) {
+            deltas += static_cast<float>(std::invoke(field, effect->stats));
+        }
+        return deltas;
+    }
     /// The stat, with the same field of every effect added unless `noModify`.
     template <class Field>
     float Modified(Field field, bool noModify) const {
-        float deltas = 0;
-        if (!noModify) {
-            for (const SharedEffect& effect : Effects) {
-                deltas += static_cast<float>(std::invoke(field, effect->stats));
-            }
-        }
+        const float deltas = noModify ? 0 : SumOfEffects(field);
         return static_cast<float>(std::invoke(field, UnitStat())) + deltas;
     }
     void PlayHeroSFX(std::string_view occasion) const;
@@ -263,6 +309,8 @@ private:
     bool _isDestroyed = false;
     /// Listeners may hear of its death before it does, and must not kill it again.
     bool announcingDeath = false;
+    /// The pending melee blow, and the pending return to the pool.
+    engine::Tween tweenAtk;
     engine::Tween tweenDestroy;
 
     mutable engine::Ref<UnitProperties> properties;

@@ -15,7 +15,7 @@ using engine::Vec3;
 
 bool Unit::TargetAvailable() const {
     const Unit* target = unitTargeting.Get();
-    return target && target->IsLive();
+    return target && target->IsTargetable();
 }
 
 void Unit::ScanForTarget() {
@@ -27,7 +27,7 @@ void Unit::ScanForTarget() {
     candidates.clear();
     for (const Ref<Unit>& opponent :
          IsHero() ? SpawnManager::GetActiveCreepList() : SpawnManager::GetActiveHeroList()) {
-        if (opponent && opponent->IsLive()) candidates.push_back(opponent);
+        if (opponent && opponent->IsTargetable()) candidates.push_back(opponent);
     }
     if (candidates.empty()) return;
 
@@ -83,7 +83,7 @@ void Unit::AttackMelee(Ref<Unit> target, float damageOverwrite) {
     const auto land = [this, victim = Life(target), damageOverwrite] {
         DamageDealer::ApplyNormalAttack(this, victim.Get(), damageOverwrite);
     };
-    engine::DelayedCall(*this, UnitStat().attackHitDelay, land).InRealTime();
+    tweenAtk = engine::DelayedCall(*this, UnitStat().attackHitDelay, land).InRealTime();
 }
 
 void Unit::ShootProjectile(Vec3 start, Unit& target) {

@@ -40,12 +40,6 @@ void Unit::IncreaseAllHP(std::int64_t amount) {
     IncreaseHP(amount);
 }
 
-float Unit::GetModShield() const {
-    float sum = 0;
-    for (const SharedEffect& effect : Effects) sum += static_cast<float>(effect->stats.Shield());
-    return sum;
-}
-
 void Unit::IncreaseMana(int amount) {
     SetMana(std::min(SaturatingAdd(GetMana(), amount), FullMana));
 }

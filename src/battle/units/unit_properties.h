@@ -27,6 +27,9 @@ public:
     bool isKnockBack = false;
     engine::Template damageAOEPrefab;
     float timeAOEDuration = 0;
+    /// Nothing reads these two.
+    engine::Template healAllPrefab;
+    float healAllDuration = 0;
     /// Where its projectiles start, and where opponents aim.
     engine::Ref<engine::SceneObject> attackPoint;
     engine::Ref<engine::SceneObject> firePoint;
