@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "pipe_board/flow/ammo_rate.h"
 #include "pipe_board/pipe_line_manager.h"
+#include "pipe_board/pipe_x2.h"
 
 namespace game {
 
@@ -22,6 +23,38 @@ constexpr float LeastRateShown = 0.01f;
 BoardPaths& PipeLineManager::Paths() {
     paths.Refresh(BoardJoints::Of(*this));
     return paths;
+}
+
+Ref<PipeLine> PipeLineManager::FindConnectedPipe(const SceneObject& fromGate,
+                                                 Ref<SceneObject>& connectedGate) {
+    const BoardJoints& joints = Paths().Joints();
+    connectedGate = nullptr;
+    for (const BoardJoints::Point& point : joints.points) {
+        if (point.place.path != &fromGate) continue;
+        if (point.joined == BoardJoints::None) return {};
+        const PathPipe& joined = joints.points[point.joined].place;
+        connectedGate = joined.path;
+        return joined.pipeLine;
+    }
+    return {};
+}
+
+std::vector<std::vector<PathPipe>> PipeLineManager::GetAllWaterPaths(const PipeLine& pipeStart,
+                                                                     const PipeLine& pipeEnd) {
+    BoardJoints joints = Paths().Joints();
+    joints.start = joints.IndexOf(&pipeStart);
+    const BoardJoints::Index end = joints.IndexOf(&pipeEnd);
+    std::vector<std::vector<PathPipe>> found;
+    if (end == BoardJoints::None) return found;
+    for (const Path& path : game::GetAllWaterPaths(joints, end)) {
+        std::vector<PathPipe>& points = found.emplace_back();
+        for (const BoardJoints::Index point : path) points.push_back(joints.points[point].place);
+    }
+    return found;
+}
+
+std::shared_ptr<const PathTree> PipeLineManager::BuildPathTree() {
+    return currentPathTree = Paths().BuildPathTree();
 }
 
 bool PipeLineManager::CheckAvailablePath() {
@@ -52,6 +85,14 @@ std::vector<PipeLineManager::EndRate> PipeLineManager::CalculateAllEndAmmoPerSec
         if (end) rates.push_back({end, EstimateAmmoPerSecond(current, *end, flow)});
     }
     return rates;
+}
+
+int PipeLineManager::CalculateAmmoForPath(const std::vector<Ref<PipeLine>>& pieces, int startAmmo) {
+    std::vector<PieceGain> gains;
+    for (const Ref<PipeLine>& piece : pieces) {
+        gains.push_back({static_cast<bool>(piece.As<Pipe_x2>()), piece->level()});
+    }
+    return game::CalculateAmmoForPath(gains, startAmmo);
 }
 
 void PipeLineManager::UpdateEndAmmoUI() {
@@ -110,10 +151,16 @@ void PipeLineManager::StartGenBullet() {
 }
 
 void PipeLineManager::SpawnInitialBullets() {
-    if (const std::shared_ptr<const PathTree> tree = Paths().BuildPathTree()) {
-        for (PathNode::Id entry = tree->Node(PathTree::Root).firstChild; entry != PathNode::None;
-             entry = tree->Node(entry).nextSibling) {
-            GetBulletFromPool().Init(tree, entry, NumBullet);
+    if (const std::shared_ptr<const PathTree> tree = BuildPathTree()) {
+        const PathPipe& start = tree->PointOf(tree->root).place;
+        for (const PathNode::Id entry : tree->Children(tree->root)) {
+            const PathPipe& first = tree->PointOf(entry).place;
+            std::vector<PathPipe> shortPath{start, first};
+            if (first.pipeLine->mid) shortPath.push_back({first.pipeLine->mid, first.pipeLine});
+            const Ref<PipeLine> stop = first.pipeLine->IsEnd() ? first.pipeLine : nullptr;
+            BulletFlow& bubble = GetBulletFromPool();
+            bubble.Init(std::move(shortPath), stop, 0, NumBullet, tree, PathNode::None);
+            bubble.currentPathNode = entry;
         }
     }
     if (bulletDelay) ReturnBulletToPool(*bulletDelay);

@@ -67,8 +67,8 @@ PipeLine& MakeInactive(const SceneObject& original) {
 
 Ref<PipeLine> PipeLineManager::CreatePiece(const ConfigPipeCostRecord& row) {
     const Template original = FindPieceTemplate(listPipe, row);
-    if (!original || !uiBattleSetup) return {};
-    SceneObject& object = Instantiate(*original, *uiBattleSetup->listPipe);
+    if (!original || !DisplayPipeBottom) return {};
+    SceneObject& object = Instantiate(*original, *DisplayPipeBottom);
     object.Rect().SetSize(PieceSize());
     object.SetLocalScale(scaleBottom);
 
@@ -108,10 +108,26 @@ Ref<PipeLine> PipeLineManager::GetPipeLine(std::string_view type, int level) {
 }
 
 const Sprite* PipeLineManager::GetSpritePipe(PipeLineType type, int level) const {
-    const auto pictures = levelPictures.find(type);
-    if (pictures == levelPictures.end()) return nullptr;
-    if (level < 1 || level > std::ssize(pictures->second)) return nullptr;
-    return pictures->second[level - 1];
+    const std::array<const Sprite*, 3> none{};
+    const std::array<const Sprite*, 3> pictures =
+        type == PipeLineType::Straight
+            ? std::array{pipeStraightLv1, pipeStraightLv2, pipeStraightLv3}
+        : type == PipeLineType::T    ? std::array{pipeTLv1, pipeTLv2, pipeTLv3}
+        : type == PipeLineType::L    ? std::array{pipeLLv1, pipeLLv2, pipeLLv3}
+        : type == PipeLineType::Plus ? std::array{pipePlusLv1, pipePlusLv2, pipePlusLv3}
+                                     : none;
+    if (level < 1 || level > std::ssize(pictures)) return nullptr;
+    return pictures[level - 1];
+}
+
+Color PipeLineManager::LevelColor(int level) const {
+    switch (level) {
+        case 2: return colorRare;
+        case 3: return colorEpic;
+        case 4: return colorLegendary;
+        case 5: return colorImmortal;
+        default: return colorCommon;
+    }
 }
 
 void PipeLineManager::ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord& row) const {
@@ -120,8 +136,7 @@ void PipeLineManager::ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord&
 
     const Ref<SceneObject> background = piece.Object().Find("bg");
     const Ref<Image> plate = background ? background->Get<Image>() : nullptr;
-    const bool hasColor = row.level >= 1 && row.level <= std::ssize(levelColors);
-    if (plate) plate->color = levelColors[hasColor ? row.level - 1 : 0];
+    if (plate) plate->color = LevelColor(row.level);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "pipe_board/bullet_flow.h"
 
+#include <algorithm>
+
 #include "battle/flow/game_battle_manager.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/saturating.h"
@@ -28,14 +30,17 @@ void BulletFlow::Show(Vec3 position, int ammo) {
     Object().SetActive(true);
 }
 
-void BulletFlow::Init(std::shared_ptr<const PathTree> pathTree, PathNode::Id entry, int ammo) {
+void BulletFlow::Init(std::vector<PathPipe> newPath, Ref<PipeLine> stopPipe, size_t startIndex,
+                      int ammo, std::shared_ptr<const PathTree> pathTree, PathNode::Id pathNode) {
+    path = std::move(newPath);
+    pipeStop = stopPipe;
+    index = startIndex;
     tree = std::move(pathTree);
-    targetPathNode = tree->Node(entry).firstChild;
-    const PathPipe& start = tree->PointOf(PathTree::Root).place;
-    const PathPipe& first = tree->PointOf(entry).place;
-    path = {start, first};
-    if (first.pipeLine->mid) path.push_back({first.pipeLine->mid, first.pipeLine});
-    Show(start.pipeLine->Position(), ammo);
+    currentPathNode = pathNode;
+    targetPathNode = PathNode::None;
+    const Vec3 first =
+        !path.empty() && path.front().pipeLine ? path.front().pipeLine->Position() : Position();
+    Show(first, ammo);
 }
 
 void BulletFlow::AddNumAmmo(int add) {
@@ -48,13 +53,30 @@ void BulletFlow::SetNumAmmo(int ammo) {
 }
 
 void BulletFlow::OnUpdate() {
-    if (!tree || !GameBattleManager::IsIn(GameBattleManager::BattleState::Battle)) return;
-    const PathPipe& target = tree->PointOf(targetPathNode).place;
-    if (!target.path || !target.pipeLine) {
-        FollowShortPath();
-    } else if (Approach(*target.path)) {
-        Arrive();
+    if (!GameBattleManager::IsIn(GameBattleManager::BattleState::Battle)) return;
+    if (tree && currentPathNode != PathNode::None && RunTree()) return;
+    FollowShortPath();
+}
+
+bool BulletFlow::RunTree() {
+    if (targetPathNode == PathNode::None) {
+        const Ref<PipeLine>& here = tree->PipeOf(currentPathNode);
+        if (!here) return false;
+        if (here->IsEnd()) {
+            here->OnBulletEnd(*this);
+            ReturnToPool();
+            return true;
+        }
+        targetPathNode = tree->Node(currentPathNode).firstChild;
+        if (targetPathNode == PathNode::None) {
+            ReturnToPool();
+            return true;
+        }
     }
+    const PathPipe& target = tree->PointOf(targetPathNode).place;
+    if (!target.path || !target.pipeLine) return false;
+    if (Approach(*target.path)) Arrive();
+    return true;
 }
 
 bool BulletFlow::Approach(const SceneObject& point) {
@@ -73,12 +95,13 @@ void BulletFlow::Arrive() {
         piece.OnBulletThrough(*this);
         if (tree->Branches(node)) return Split(node);
     }
-    targetPathNode = tree->Node(node).firstChild;
-    // Every path stops at an end piece, and nowhere else.
-    if (targetPathNode == PathNode::None) {
+    currentPathNode = node;
+    if (piece.IsEnd()) {
         piece.OnBulletEnd(*this);
-        ReturnToPool();
+        return ReturnToPool();
     }
+    targetPathNode = tree->Node(node).firstChild;
+    if (targetPathNode == PathNode::None) ReturnToPool();
 }
 
 void BulletFlow::Split(PathNode::Id mid) {
@@ -87,18 +110,30 @@ void BulletFlow::Split(PathNode::Id mid) {
          exit = tree->Node(exit).nextSibling) {
         BulletFlow& copy = PipeLineManager::instance->GetBulletFromPool();
         copy.tree = tree;
+        copy.currentPathNode = mid;
         copy.targetPathNode = exit;
+        const Ref<PipeLine>& exitPiece = tree->PipeOf(exit);
+        copy.pipeStop = exitPiece && exitPiece->IsEnd() ? exitPiece : nullptr;
         copy.Show(position, numAmmo);
     }
     ReturnToPool();
 }
 
 void BulletFlow::FollowShortPath() {
-    if (index >= path.size() || !path[index].path || !path[index].pipeLine) return ReturnToPool();
+    // A bubble that has lost its way would otherwise stand there, and count toward the cap, until
+    // the wave ends. The one that grows on the Start piece has no way to lose.
+    if (path.empty()) {
+        if (tree) ReturnToPool();
+        return;
+    }
+    index = std::min(index, path.size() - 1);
     const PathPipe& next = path[index];
+    if (!next.path || !next.pipeLine) return ReturnToPool();
     if (!Approach(*next.path)) return;
     if (next.IsMidPoint()) next.pipeLine->OnBulletThrough(*this);
-    ++index;
+    if (++index < path.size()) return;
+    if (pipeStop) pipeStop->OnBulletEnd(*this);
+    ReturnToPool();
 }
 
 void BulletFlow::ReturnToPool() {
@@ -109,6 +144,9 @@ void BulletFlow::Park() {
     tree.reset();
     path.clear();
     index = 0;
+    pipeStop = nullptr;
+    currentPathNode = PathNode::None;
+    targetPathNode = PathNode::None;
     Object().SetActive(false);
 }
 

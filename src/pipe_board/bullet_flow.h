@@ -16,13 +16,25 @@ class BulletFlow : public engine::Component {
 public:
     /// Screen units in one frame of the target frame rate.
     float speed = 3;
+    float baseFrameRate = 60;
     int numAmmo = 1;
     engine::Ref<engine::Label> txtNumAmmo;
 
+    /// In its tree: the node that it reached last, and the one that it moves to.
+    PathNode::Id currentPathNode = PathNode::None;
+    PathNode::Id targetPathNode = PathNode::None;
+    /// The way into the first piece, given at release. It follows this only while it has no node
+    /// to stand on, or its target has left the board.
+    std::vector<PathPipe> path;
+    size_t index = 0;
+    /// The end piece that `path` leads to, if any.
+    engine::Ref<PipeLine> pipeStop;
+
     /// Shows it at `position`, where it stands still.
     void Show(engine::Vec3 position, int ammo);
-    /// Sends it off from the Start piece, through `entry`, a child of the tree's root.
-    void Init(std::shared_ptr<const PathTree> pathTree, PathNode::Id entry, int ammo);
+    /// Puts it on the first point of `newPath`, standing on `pathNode` of `pathTree`.
+    void Init(std::vector<PathPipe> newPath, engine::Ref<PipeLine> stopPipe, size_t startIndex,
+              int ammo, std::shared_ptr<const PathTree> pathTree, PathNode::Id pathNode);
     void AddNumAmmo(int add);
 
 private:
@@ -30,6 +42,8 @@ private:
 
     void OnUpdate() override;
 
+    /// False when a point that it needs has left the board.
+    bool RunTree();
     void Arrive();
     void Split(PathNode::Id mid);
     void FollowShortPath();
@@ -40,11 +54,6 @@ private:
     void Park();
 
     std::shared_ptr<const PathTree> tree;
-    PathNode::Id targetPathNode = PathNode::None;
-    float baseFrameRate = 60;
-    /// The way into the first piece, for a new bubble whose target has left the board.
-    std::vector<PathPipe> path;
-    size_t index = 0;
     /// Empty while it is in the pool.
     std::optional<size_t> placeAmongTaken;
 };

@@ -62,6 +62,7 @@ void PipeLine::OnUpdate() {
 void PipeLine::Init() {
     CountBulletThrough = 0;
     if (configTurret) BulletRequired = configTurret->bulletRequire;
+    LoadProgress();
     SetProgress(0);
 }
 

@@ -30,7 +30,11 @@ void PipeLineManager::OnCreate() {
     if (instance) return Destroy(Ref<SceneObject>(Object()));
     instance = this;
     Supplier<BattleBoard>::Register(*this);
-    if (!uiBattleSetup) LogError("uiBattleSetup is null");
+    if (uiBattleSetup) {
+        DisplayPipeBottom = uiBattleSetup->listPipe;
+    } else {
+        LogError("uiBattleSetup is null");
+    }
     FillBubblePool();
 }
 
@@ -38,6 +42,11 @@ void PipeLineManager::OnUpdate() {
     if (instance != this) return;
     if (GameBattleManager::IsIn(GameBattleManager::BattleState::Battle)) RunAmmoClock();
     if (GameBattleManager::IsIn(GameBattleManager::BattleState::Setup)) DetectTap();
+}
+
+GameBattleManager::BattleState PipeLineManager::CurrentBattleState() {
+    if (!GameBattleManager::IsInstanceValid()) return GameBattleManager::BattleState::None;
+    return GameBattleManager::Instance()->currentBattleState;
 }
 
 void PipeLineManager::SetupGame() {

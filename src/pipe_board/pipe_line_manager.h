@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/flow/battle_ports.h"
+#include "battle/flow/game_battle_manager.h"
 #include "game_data/player/data_pipe_battle.h"
 #include "pipe_board/flow/bubble_pool.h"
 #include "pipe_board/paths/board_paths.h"
@@ -42,10 +43,16 @@ public:
     /// With the price label among its children.
     engine::Ref<engine::SceneObject> btnSellPipe;
     engine::Ref<UISetupPipe> uiBattleSetup;
-    /// Of the "bg" of a piece, by level from 1.
-    std::array<engine::Color, 5> levelColors;
-    /// Of the four plain kinds, by level from 1.
-    std::map<PipeLineType, std::array<const engine::Sprite*, 3>> levelPictures;
+    /// Where new offers are made: the tray's slots, once the board is created.
+    engine::Ref<engine::SceneObject> DisplayPipeBottom;
+    /// Of the "bg" of a piece at levels 1 to 5; any other level takes `colorCommon`.
+    engine::Color colorCommon, colorRare, colorEpic, colorLegendary, colorImmortal;
+    /// The pictures of the four plain kinds at levels 1 to 3. No other kind or level has one.
+    const engine::Sprite *pipeStraightLv1 = nullptr, *pipeStraightLv2 = nullptr,
+                         *pipeStraightLv3 = nullptr;
+    const engine::Sprite *pipeTLv1 = nullptr, *pipeTLv2 = nullptr, *pipeTLv3 = nullptr;
+    const engine::Sprite *pipeLLv1 = nullptr, *pipeLLv2 = nullptr, *pipeLLv3 = nullptr;
+    const engine::Sprite *pipePlusLv1 = nullptr, *pipePlusLv2 = nullptr, *pipePlusLv3 = nullptr;
 
     engine::Template bulletSpawn;
     engine::Ref<engine::SceneObject> PoolBullet;
@@ -66,6 +73,8 @@ public:
 
     /// A little less than a tile's edge, which leaves a seam.
     engine::Vec2 PieceSize() const { return engine::Vec2(TILE_SIZE - 2); }
+    /// `None` in a scene without a battle.
+    static GameBattleManager::BattleState CurrentBattleState();
     void SetupGame() override;
     void OnStartBattle() override;
     void ToggleEndAmmoUI(bool shown) override;
@@ -77,8 +86,10 @@ public:
     engine::Ref<PipeLine> GetPipeLine(std::string_view type, int level);
     /// Null for a kind or a level without a picture.
     const engine::Sprite* GetSpritePipe(PipeLineType type, int level) const;
+    engine::Color LevelColor(int level) const;
     /// Gives a piece that price row, with its cost, its level's picture and its level's colour.
     void ApplyPriceRow(PipeLine& piece, const ConfigPipeCostRecord& row) const;
+    const std::vector<engine::Ref<PipeLine>>& PipeEnds() const { return pipeEnds; }
     void AddPipeEnd(engine::Ref<PipeLine> piece);
     void RemovePipeEnd(engine::Ref<PipeLine> piece);
     std::vector<engine::Ref<PipeLine>> PipeEndTurret() const;
@@ -99,6 +110,17 @@ public:
         float perSecond = 0;
     };
 
+    using PathPipe = game::PathPipe;
+
+    /// The piece whose opening lies on `fromGate`, with that opening in `connectedGate`; none and
+    /// none when there is no such piece.
+    engine::Ref<PipeLine> FindConnectedPipe(const engine::SceneObject& fromGate,
+                                            engine::Ref<engine::SceneObject>& connectedGate);
+    /// Every path from `pipeStart` to `pipeEnd`, point by point, in the order of the search.
+    std::vector<std::vector<PathPipe>> GetAllWaterPaths(const PipeLine& pipeStart,
+                                                        const PipeLine& pipeEnd);
+    /// Of the paths to every end piece; null when there are none. Kept in `currentPathTree`.
+    std::shared_ptr<const PathTree> BuildPathTree();
     bool CheckAvailablePath() override;
     /// Lights the pieces that lie on a path, and dims the rest.
     void CheckConnect();
@@ -106,6 +128,9 @@ public:
     int CountPaths(const PipeLine& end);
     /// An estimate for each end piece; 0 for one without a path.
     std::vector<EndRate> CalculateAllEndAmmoPerSecond_Avg();
+    /// What a bubble of `startAmmo` carries after the pieces between the first and the last.
+    static int CalculateAmmoForPath(const std::vector<engine::Ref<PipeLine>>& pieces,
+                                    int startAmmo);
     void UpdateEndAmmoUI();
     /// One release of bubbles, unless too many are under way.
     void StartGenBullet();
@@ -151,6 +176,7 @@ private:
 
     bool Initialized = false;
     BoardPaths paths;
+    std::shared_ptr<const PathTree> currentPathTree;
     BubblePool bubbles;
     /// The bubble that grows on the Start piece until the next release.
     engine::Ref<BulletFlow> bulletDelay;

@@ -75,6 +75,47 @@ TEST_F(AmmoFlow, OnlyPiecesOnAPathToAnEndAreLit) {
     EXPECT_FALSE(Manager().CheckAvailablePath());
 }
 
+TEST_F(AmmoFlow, APathListsEachOpeningAndMidPointOnTheWay) {
+    Open({.pieces = OneStraight});
+    PipeLine& straight = At(1, 0);
+    const auto paths = Manager().GetAllWaterPaths(*Manager().pipeStart, At(2, 0));
+    ASSERT_EQ(paths.size(), 1u);
+    std::vector<std::string> points;
+    for (const PipeLineManager::PathPipe& point : paths[0]) {
+        points.push_back(fmt::format("{} {}", point.pipeLine->KindName(), point.path->name));
+    }
+    EXPECT_THAT(points, ElementsAre("Start gate_right", "Straight gate_left", "Straight mid",
+                                    "Straight gate_right", "gatling_turret gate_left"));
+
+    engine::Ref<engine::SceneObject> joined;
+    EXPECT_EQ(Manager().FindConnectedPipe(*straight.gates[1], joined), &At(2, 0));
+    EXPECT_EQ(joined, At(2, 0).gates[3]);
+    EXPECT_FALSE(Manager().FindConnectedPipe(*Manager().pipeStart->gates[0], joined));
+    EXPECT_FALSE(joined);
+}
+
+TEST_F(AmmoFlow, TwoWaysToOneEndShareTheTreeUpToWhereTheyPart) {
+    Open({.pieces = {{"Start", 0, 0},
+                     {"T", 1, 0, 180},
+                     {"L", 2, 0, 90},
+                     {"L", 1, 1, 270},
+                     {Turret, 2, 1}}});
+    ASSERT_EQ(Manager().CountPaths(At(2, 1)), 2);
+    const std::shared_ptr<const PathTree> tree = Manager().BuildPathTree();
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->Children(tree->root).size(), 1u);
+    const std::vector<PathNode::Id> ofT = tree->GetNodesForPipe(At(1, 0));
+    ASSERT_EQ(ofT.size(), 4u) << "its entry, its mid point and both exits";
+    EXPECT_TRUE(tree->Node(ofT[1]).isMidPoint);
+    EXPECT_EQ(tree->Node(ofT[1]).parent, ofT[0]);
+    EXPECT_EQ(tree->Children(ofT[1]), (std::vector{ofT[2], ofT[3]}));
+    EXPECT_EQ(tree->GetNodesForPipe(At(2, 1)).size(), 2u);
+
+    StartByHand();
+    Release();
+    EXPECT_EQ(At(2, 1).CountBulletThrough, 2) << "one bubble split in two at the T";
+}
+
 TEST_F(AmmoFlow, OpeningsJoinWhenTheyAreLessThanTenUnitsApart) {
     Open({.pieces = OneStraight});
     At(2, 0).Object().MoveBy({0, 9.5f, 0});

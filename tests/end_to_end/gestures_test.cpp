@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/flow/game_battle_manager.h"
 #include "end_to_end/board_test.h"
 #include "engine/core/random.h"
@@ -70,6 +72,15 @@ TEST_F(Gestures, ARefusedOfferReturnsToItsSlotAndCostsNothing) {
         };
         EXPECT_TRUE(std::ranges::any_of(game->Widgets(), says)) << drop.text;
     }
+    EXPECT_TRUE(Played("not_enough_money"));
+}
+
+TEST_F(Gestures, AMergeThatCostsMoreThanTheGoldIsRefused) {
+    Open({.pieces = {{"Start"}, {"T", 2, 2}}, .offers = {"T"}, .gold = 7});
+    Drag(OfferAt(0), TileAt(2, 2));
+    EXPECT_EQ(PieceOn(2, 2)["level"], 1);
+    EXPECT_THAT(Offers(), testing::ElementsAre("T", "", ""));
+    EXPECT_EQ(Gold(), 7);
     EXPECT_TRUE(Played("not_enough_money"));
 }
 
@@ -193,6 +204,11 @@ TEST_F(Gestures, ThousandsOfRandomOnesLoseNoPieceAndNoGold) {
             }
         }
         ASSERT_LE(gone, 1) << gesture;
+        std::set<const game::PipeLine*> standing;
+        for (const auto& tile : engine::FindAll<game::TilePipe>()) {
+            if (!tile->pipe) continue;
+            ASSERT_TRUE(standing.insert(tile->pipe.Get()).second) << gesture;
+        }
         ASSERT_EQ(engine::FindAll<game::PipeLine>().size(), before.size() - gone) << gesture;
         ASSERT_EQ(game::GameDataManager::PlayerMe().Currency.GoldBattle(), goldBefore - owed)
             << gesture;

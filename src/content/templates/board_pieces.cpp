@@ -217,13 +217,26 @@ void SupplyBoardTemplates(PipeLineManager& board) {
     for (const PipeLineType type : AllKinds()) {
         board.listPipe.push_back(LoadTemplate(TemplatePath(type)));
     }
-    board.levelColors = LevelGlows;
-    for (const PlainPipe& pipe : PlainPipes) {
-        int level = 0;
-        for (const Sprite*& picture : board.levelPictures[pipe.type]) {
-            picture = LoadSprite(PipePicture(pipe.type, ++level));
-        }
-    }
+    board.colorCommon = LevelGlows[0];
+    board.colorRare = LevelGlows[1];
+    board.colorEpic = LevelGlows[2];
+    board.colorLegendary = LevelGlows[3];
+    board.colorImmortal = LevelGlows[4];
+    const auto picture = [](PipeLineType type, int level) {
+        return LoadSprite(PipePicture(type, level));
+    };
+    board.pipeStraightLv1 = picture(PipeLineType::Straight, 1);
+    board.pipeStraightLv2 = picture(PipeLineType::Straight, 2);
+    board.pipeStraightLv3 = picture(PipeLineType::Straight, 3);
+    board.pipeTLv1 = picture(PipeLineType::T, 1);
+    board.pipeTLv2 = picture(PipeLineType::T, 2);
+    board.pipeTLv3 = picture(PipeLineType::T, 3);
+    board.pipeLLv1 = picture(PipeLineType::L, 1);
+    board.pipeLLv2 = picture(PipeLineType::L, 2);
+    board.pipeLLv3 = picture(PipeLineType::L, 3);
+    board.pipePlusLv1 = picture(PipeLineType::Plus, 1);
+    board.pipePlusLv2 = picture(PipeLineType::Plus, 2);
+    board.pipePlusLv3 = picture(PipeLineType::Plus, 3);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "foundation/helpers/saturating.h"
@@ -14,6 +15,8 @@ namespace {
 /// The bubble speed at which the estimate counts one second for a piece.
 constexpr double OnePiecePerSecond = 6;
 constexpr float WholeRateTolerance = 0.000001f;
+/// The least difference that counts, as a multiple of the smallest positive float.
+constexpr float LeastDifference = 8 * std::numeric_limits<float>::denorm_min();
 
 std::vector<PieceGain> GainsOf(const BoardJoints& joints) {
     std::vector<PieceGain> gains;
@@ -79,7 +82,9 @@ float EstimateAmmoPerSecond(const BoardPaths& paths, const PipeLine& end,
 
 std::string AmmoRateText(float rate) {
     const float whole = std::nearbyint(rate);
-    const bool isWhole = std::abs(rate - whole) <= WholeRateTolerance * std::max(rate, whole);
+    const float tolerance =
+        std::max(WholeRateTolerance * std::max(std::abs(rate), std::abs(whole)), LeastDifference);
+    const bool isWhole = std::abs(whole - rate) < tolerance;
     return isWhole ? fmt::format("{:.0f}/s", whole) : fmt::format("{:.2f}/s", rate);
 }
 
