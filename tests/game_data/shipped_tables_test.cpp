@@ -281,3 +281,20 @@ TEST_F(ShippedTables, LevelsAndDaysHaveNoGapsAndEveryAvatarCanBeReached) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ShippedTables, EveryPictureThatATableNamesExists) {
+    std::vector<std::string> names;
+    for (const auto& row : Tables::ConfigEnemy().Records()) names.push_back(row.avatar);
+    for (const auto& row : Tables::ConfigSpriteResource().Records()) names.push_back(row.icon);
+    for (const auto& row : Tables::ConfigBonusItem().Records()) names.push_back(row.icon);
+    for (const auto& row : Tables::ConfigBonusPipe().Records()) names.push_back(row.icon);
+    for (const auto& row : Tables::ConfigAvatar().Records()) names.push_back(row.avt_name);
+    for (const auto& name : names) EXPECT_TRUE(engine::FindSprite(engine::ToLower(name))) << name;
+    EXPECT_THAT(names, testing::Contains("swordman"));
+}
+
+}  // namespace
+}  // namespace game
