@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "game_data/config/config_enums.h"
 #include "game_data/config/json_cells.h"
 #include "game_data/config/zq_config_data_table.h"
@@ -70,6 +72,21 @@ TEST_F(ConfigTableTest, SkipsAndReportsBadLinesAndIndexesTheRest) {
     EXPECT_TRUE(Logged("Load textasset T line 4 error"));
     EXPECT_TRUE(Logged("line 5 error 1,3"));
     EXPECT_FALSE(Logged("line 7"));
+}
+
+TEST_F(ConfigTableTest, APointSeparatesTheDecimalsInEveryLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new Comma));
+    SampleTable table;
+    table.LoadFromTextAsset("T", "header\n1\t2.5\tx\n2\t2,5\ty\n");
+    std::locale::global(previous);
+    ASSERT_EQ(table.Records().size(), 1u);
+    EXPECT_EQ(table.Records()[0].size, 2.5f);
 }
 
 TEST_F(ConfigTableTest, AMissingTableStaysUnloaded) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game_data/config/config_enemy.h"
@@ -76,6 +77,32 @@ TEST(GameShareUtils, StatKeysAreExactAndEveryShardCanBeDrawn) {
     for (int i = 0; i < 500; ++i) drawn.insert(GameShareUtils::GetRandomItemShardReward());
     EXPECT_EQ(drawn.size(), 8u);
     EXPECT_FALSE(drawn.contains(ItemRewardType::NONE));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Bonuses, AddFlatAmountsAndShareOfTheOriginTruncated) {
+    const BaseAttribute origin{.maxHP = 99, .atkDamage = 10, .atkSpeed = 2, .defense = 3};
+    BonusAttribute bonus = BonusAttribute::CreateAttributeByCustomBonus(
+        {{"HP", 1}, {"ATK_PERCENT", 15}, {"DEF", -4}, {"hp", 50}});
+    bonus.AddBonusAttribute({{"bonusMaxHPPercent", 10.004f}, {"bonusAtkSpeed", 0.5f}});
+    EXPECT_EQ(bonus.bonusMaxHPPercent, 10);
+    BaseAttribute stats = origin;
+    stats.AddBonus(bonus, origin);
+    EXPECT_EQ(stats,
+              (BaseAttribute{.maxHP = 109, .atkDamage = 11, .atkSpeed = 2.5f, .defense = 3}));
+    EXPECT_EQ(stats.ToStringSimpleBaseStat(), "BaseStat -> HP:109, atk:11, def:3");
+    EXPECT_THAT(bonus.ToString(), testing::StartsWith("bonusMaxHP:1\nbonusMaxHPPercent:10\n"));
+
+    EXPECT_EQ(GameFormula::GetPowerRatingBaseAttribute(origin), 68);
+    const BonusAttribute upgrade = GameFormula::GetHeroUpStatsUpgrade(origin, 105);
+    EXPECT_EQ(upgrade.bonusAtkDamage, 11);
+    EXPECT_EQ(GameFormula::GetHeroUpStatsUpgrade(origin, -1), BonusAttribute());
+    EXPECT_EQ(GameFormula::GetHeroUpUpgradeBonus({.maxHP = 125, .atkRadius = 2.5f}, 2).maxHP, 13);
 }
 
 }  // namespace

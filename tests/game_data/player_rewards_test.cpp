@@ -1,13 +1,20 @@
 #include <climits>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "foundation/events/game_event_publisher.h"
+#include "foundation/scenes/scene_name.h"
+#include "foundation/sound/audio_manager.h"
 #include "game_data/config/config_account_level.h"
 #include "game_data/config/config_chapter_wave.h"
+#include "game_data/config/config_quest.h"
 #include "game_data/config/game_config_manager.h"
+#include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/player/player_json.h"
+#include "game_data/quests/quest_manager.h"
+#include "game_data/web/leaderboard_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -70,6 +77,68 @@ TEST_F(PlayerRewards, ExperienceGivesSeveralLevelsAndKeepsTheRest) {
     EXPECT_GT(player.Statistic.Level, 100);
     EXPECT_LT(log.size(), 500);
     EXPECT_TRUE(IsSaved());
+}
+
+/// Each level gained is announced on its own: a post to the level board, and in the main menu
+/// a sound. The rest of the experience stays, and the quest for level 25 counts once.
+TEST_F(PlayerRewards, EachLevelGainedIsAnnouncedAndLevel25CountsOnce) {
+    std::vector<std::string> played;
+    runtime.reset();
+    engine::RuntimeOptions options{.seed = 1};
+    options.log.listener = [this](engine::LogLevel, std::string_view text) {
+        log.emplace_back(text);
+    };
+    options.audio.listener = [&](std::string_view clip) { played.emplace_back(clip); };
+    runtime = std::make_unique<engine::Runtime>(std::move(options));
+    for (const auto name : {SceneName::Main_Menu, SceneName::Battle}) {
+        engine::RegisterScene({.name = std::string(name), .build = [] {
+                                   engine::CreateObject("Sound").Add<AudioManager>();
+                                   engine::SceneObject& services = engine::CreateObject("Services");
+                                   services.Add<GameConfigManager>();
+                                   services.Add<QuestManager>().GetAchievements();
+                                   services.Add<LeaderboardManager>().scratch = true;
+                               }});
+    }
+    bool subscribed = false;
+    const auto gainLevelsIn = [&](std::string_view scene, int from, int levels) {
+        engine::LoadScene(scene);
+        Frames(2);
+        if (!std::exchange(subscribed, true)) {
+            // The sound service outlives the scene.
+            GameEventPublisher::OnLevelUpE.Add(&*AudioManager::instance,
+                                               [&](int level) { heard.push_back(level); });
+        }
+        played.clear();
+        log.clear();
+        player.Statistic.Level = from;
+        player.Statistic.Exp = 0;
+        int exp = 1;
+        for (int level = from; level < from + levels; ++level) exp += ExpOf(level);
+        player.ClaimReward({"EXP", exp});
+        Frames(2);
+        EXPECT_EQ(player.Statistic.Level, from + levels);
+        EXPECT_EQ(player.Statistic.Exp, 1);
+        EXPECT_EQ(std::ranges::count(log,
+                                     "Failed to update player level: A scratch player's "
+                                     "scores are not posted"),
+                  levels);
+        return std::ranges::count(played, GameSFX::LEVEL_UP);
+    };
+    const auto level25Quests = [&] {
+        const auto& progress = player.Data.KeyActivity.achievementQuestProgress;
+        int count = 0;
+        for (const auto& row : GameConfigManager::ConfigQuest().Records()) {
+            if (row.questActionId == "LEVEL_UP_25") count += progress.at(row.id);
+        }
+        return count;
+    };
+
+    EXPECT_EQ(gainLevelsIn(SceneName::Main_Menu, 1, 3), 3);
+    EXPECT_EQ(gainLevelsIn(SceneName::Battle, 24, 2), 0);
+    EXPECT_EQ(level25Quests(), 1);
+    EXPECT_EQ(gainLevelsIn(SceneName::Battle, 25, 1), 0);
+    EXPECT_EQ(level25Quests(), 1);
+    EXPECT_THAT(heard, ElementsAre(4, 26, 26));
 }
 
 TEST_F(PlayerRewards, ShardsGoToAKnownTurretOnly) {

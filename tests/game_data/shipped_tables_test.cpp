@@ -281,3 +281,24 @@ TEST_F(ShippedTables, LevelsAndDaysHaveNoGapsAndEveryAvatarCanBeReached) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ShippedTables, EveryPictureThatATableNamesExists) {
+    std::vector<std::string> names;
+    for (const auto& row : Tables::ConfigEnemy().Records()) names.push_back(row.avatar);
+    for (const auto& row : Tables::ConfigBonusItem().Records()) names.push_back(row.icon);
+    for (const auto& row : Tables::ConfigBonusPipe().Records()) names.push_back(row.icon);
+    // The shards' icons and the avatars are not drawn yet.
+    for (const auto& row : Tables::ConfigSpriteResource().Records()) {
+        if (!row.itemId.starts_with("shard_")) names.push_back(row.icon);
+    }
+    EXPECT_EQ(names.size(), Tables::ConfigEnemy().Records().size() +
+                                Tables::ConfigBonusItem().Records().size() +
+                                Tables::ConfigBonusPipe().Records().size() + 5);
+    for (const auto& name : names) EXPECT_TRUE(engine::FindSprite(name)) << name;
+}
+
+}  // namespace
+}  // namespace game

@@ -20,4 +20,9 @@ constexpr int SaturatingSubtract(int a, int b) {
     return SaturateToInt(std::int64_t{a} - b);
 }
 
+constexpr std::int64_t SaturatingAdd64(std::int64_t a, std::int64_t b) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    return b + (b > 0 ? std::min(a, Limits::max() - b) : std::max(a, Limits::min() - b));
+}
+
 }  // namespace game

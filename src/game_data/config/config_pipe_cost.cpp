@@ -43,7 +43,7 @@ void ConfigPipeCostRecord::Parse() {
 
 void ConfigPipeCost::RebuildIndex() {
     RebuildIndexByField("id");
-    std::vector<ItemWeightRandom> listWeightRandoms;
+    listWeightRandoms.clear();
     for (Row& row : MutableRecords()) {
         row.Parse();
         listWeightRandoms.push_back({MemberName(row.PipeConfigType), row.level, row.weightRandom});

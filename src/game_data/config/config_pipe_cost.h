@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/helpers/weighted_random_util.h"
 #include "game_data/config/zq_config_data_table.h"
@@ -57,6 +58,9 @@ public:
     /// For `End`, that of the first turret.
     int GetUnlockChapterByPipeType(PipeLineType kind) const;
     int GetUnlockChapterByPipeType(std::string_view baseKind) const;
+
+    /// One for each row, in file order: its kind's name, its level and its weight.
+    std::vector<ItemWeightRandom> listWeightRandoms;
 
 private:
     void RebuildIndex() override;

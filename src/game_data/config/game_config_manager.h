@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/singletons/manual_singleton_mono.h"
+#include "game_data/config/config_table.h"
 
 namespace game {
 
@@ -30,6 +34,21 @@ public:
     static constexpr std::string_view CONF_PATH_SHARE = "Configs/Share/";
 
     int defaultTargetFrame = 60;
+
+    // Set in the scene, and read by nothing.
+    bool loadConfigImmediately = false;
+    std::string APPLE_STORE_ID;
+    std::string urlWebGame;
+    std::string mailSupport;
+    std::string linkFacebook, linkGroupFacebook, linkYouTube, linkReddit, linkTwitter, linkDiscord,
+        linkSupport, linkInstagram, linkTelegram, linkTermOfService, linkPrivacyPolice,
+        linkFeedback, linkTiktok;
+    engine::Ref<engine::Component> loadJsonObserver;
+    static constexpr std::string_view CONF_PATH_CLIENT_ONLY = "Configs/ClientOnly/";
+    static constexpr std::string_view CONF_PATH_SERVER_ONLY = "_AppGame/Editor/ConfigServerOnly/";
+    static inline std::vector<std::pair<IZQConfigDataTable*, std::string>> listLoadConfigLocal;
+    static inline std::vector<std::string> listLoadConfigTextAsset;
+    static inline std::vector<std::string> listFieldInfos;
 
     static game::ConfigHero& ConfigHero();
     static game::ConfigEnemy& ConfigEnemy();

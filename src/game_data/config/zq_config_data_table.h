@@ -15,6 +15,11 @@ namespace game {
 template <class Record>
 class ZQConfigDataTable : public ConfigTable {
 public:
+    /// The shape of `ConvertToJson`'s text: `{"data": [rows]}`.
+    struct RecordJsonData {
+        std::vector<Record> data;
+    };
+
     ZQConfigDataTable() : ConfigTable(engine::TypeName(typeid(Record)), Record::ColumnNames) {}
 
     /// In file order, as is every list of rows.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game_data/player/client_data_player.h"
@@ -18,6 +20,10 @@ public:
     /// player's and is saved in memory only. The quest and leaderboard managers have a flag
     /// of the same name.
     bool scratch = false;
+
+    // Not in use.
+    static inline std::map<int, std::vector<int>> cacheItemRewardsCampaign;
+    static inline int CacheLevelMap = 1;
 
     /// The same object for the whole process. Loading assigns into it, which ends pointers into its
     /// lists and maps.

@@ -1,19 +1,77 @@
 #include "game_data/stats/base_attribute.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include <fmt/core.h>
 
 #include "foundation/helpers/saturating.h"
 
 namespace game {
 namespace {
 
-std::int64_t SaturatingAdd64(std::int64_t a, std::int64_t b) {
-    using Limits = std::numeric_limits<std::int64_t>;
-    return b + (b > 0 ? std::min(a, Limits::max() - b) : std::max(a, Limits::min() - b));
+/// Truncates toward zero, and saturates.
+template <class Whole>
+Whole Truncated(double value) {
+    using Limits = std::numeric_limits<Whole>;
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    if (value <= static_cast<double>(Limits::lowest())) return Limits::lowest();
+    return static_cast<Whole>(value);
+}
+
+float Share(float percent, double of) {
+    return static_cast<float>(of * percent / 100);
 }
 
 }  // namespace
+
+void BaseAttribute::AddBonus(const BonusAttribute& bonus, const BaseAttribute& origin) {
+    const BaseAttribute added = CreateBonusStatFromOriginStat(origin, bonus);
+    maxHP = SaturatingAdd64(maxHP, added.maxHP);
+    atkDamage = SaturatingAdd(atkDamage, added.atkDamage);
+    defense = SaturatingAdd(defense, added.defense);
+    atkSpeed += added.atkSpeed;
+}
+
+BaseAttribute BaseAttribute::CreateBonusStatFromOriginStat(const BaseAttribute& origin,
+                                                           const BonusAttribute& bonus) {
+    BaseAttribute added;
+    added.maxHP = SaturatingAdd64(
+        bonus.bonusMaxHP, Truncated<std::int64_t>(Share(bonus.bonusMaxHPPercent, origin.maxHP)));
+    added.atkDamage = SaturatingAdd(
+        bonus.bonusAtkDamage, Truncated<int>(Share(bonus.bonusAtkDamagePercent, origin.atkDamage)));
+    added.defense = SaturatingAdd(bonus.bonusDefense,
+                                  Truncated<int>(Share(bonus.bonusDefensePercent, origin.defense)));
+    added.atkSpeed = bonus.bonusAtkSpeed + Share(bonus.bonusAtkSpeedPercent, origin.atkSpeed);
+    return added;
+}
+
+void BaseAttribute::BonusPercentMainStat(float percent) {
+    maxHP = SaturatingAdd64(maxHP, Truncated<std::int64_t>(Share(percent, maxHP)));
+    atkDamage = SaturatingAdd(atkDamage, Truncated<int>(Share(percent, atkDamage)));
+    defense = SaturatingAdd(defense, Truncated<int>(Share(percent, defense)));
+}
+
+void BaseAttribute::MulValue(float factor) {
+    maxHP = Truncated<std::int64_t>(static_cast<double>(maxHP) * factor);
+    atkDamage = Truncated<int>(static_cast<double>(atkDamage) * factor);
+    defense = Truncated<int>(static_cast<double>(defense) * factor);
+    for (float* stat :
+         {&atkSpeed, &criticalRate, &criticalDamage, &atkPercent, &defPercent, &hpPercent}) {
+        *stat *= factor;
+    }
+}
+
+std::string BaseAttribute::ToStringBaseStat() const {
+    return fmt::format("maxHP:{0}, atk:{1}, def:{2}, atkspd:{3}, critRate:{4} critDmg:{5}", maxHP,
+                       atkDamage, defense, atkSpeed, criticalRate, criticalDamage);
+}
+
+std::string BaseAttribute::ToStringSimpleBaseStat() const {
+    return fmt::format("BaseStat -> HP:{0}, atk:{1}, def:{2}", maxHP, atkDamage, defense);
+}
 
 void BaseAttribute::AddAttribute(const BaseAttribute& other) {
     maxHP = SaturatingAdd64(maxHP, other.maxHP);

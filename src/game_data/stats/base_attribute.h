@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "game_data/stats/bonus_attribute.h"
 
 namespace game {
 
@@ -35,6 +38,22 @@ struct BaseAttribute {
     /// Adds `other` field by field, saturating; `level`, `power`, `atkInterval`, `dmgReduction`,
     /// `movSpeed` and `atkHitDelay` stay. Mind that a default record adds 150 `criticalDamage`.
     void AddAttribute(const BaseAttribute& other);
+
+    // Nothing applies bonuses to a record at present.
+
+    /// Adds the flat bonuses to hit points, attack, defence and attack speed, and the percentages
+    /// of `origin`'s. Whole numbers are truncated.
+    void AddBonus(const BonusAttribute& bonus, const BaseAttribute& origin);
+    /// A record that holds only what `AddBonus` would add.
+    static BaseAttribute CreateBonusStatFromOriginStat(const BaseAttribute& origin,
+                                                       const BonusAttribute& bonus);
+    /// Raises hit points, attack and defence by `percent`, truncated.
+    void BonusPercentMainStat(float percent);
+    /// Scales hit points, attack, defence, attack speed, the critical hit and the percentages.
+    void MulValue(float factor);
+    BaseAttribute Clone() const { return *this; }
+    std::string ToStringBaseStat() const;
+    std::string ToStringSimpleBaseStat() const;
 
     bool operator==(const BaseAttribute&) const = default;
 };

@@ -34,7 +34,8 @@ int Linear(std::int64_t perLevel, int level, int base = 0) {
 BaseAttribute& GetHeroBaseUpStats(BaseAttribute& stats, int level) {
     stats.maxHP = RoundToInt64(Grown(static_cast<float>(stats.maxHP), level));
     stats.atkDamage = engine::RoundToInt(Grown(static_cast<float>(stats.atkDamage), level));
-    stats.atkRadius = std::nearbyint(stats.atkRadius);
+    const auto steps = static_cast<float>(std::max(level, 1) - 1);
+    stats.atkRadius = std::nearbyint(stats.atkRadius + stats.atkRadius * LevelFactorRadius * steps);
     return stats;
 }
 
@@ -94,6 +95,43 @@ int GetCostUpgradeBaseStat(int level) {
 
 int GetBaseFortressUpgradeHP(int level) {
     return Linear(25, level, 75);
+}
+
+BaseAttribute GetHeroUpUpgradeBonus(const BaseAttribute& stats, int level) {
+    BaseAttribute grown = stats;
+    GetHeroBaseUpStats(grown, level);
+    BaseAttribute bonus;
+    bonus.maxHP = grown.maxHP - stats.maxHP;
+    bonus.atkDamage = SaturatingSubtract(grown.atkDamage, stats.atkDamage);
+    bonus.atkRadius = grown.atkRadius - stats.atkRadius;
+    return bonus;
+}
+
+int GetPowerRatingBaseAttribute(const BaseAttribute& stats) {
+    return engine::CeilToInt(3.7f * static_cast<float>(stats.atkDamage) +
+                             0.2f * static_cast<float>(stats.maxHP) +
+                             3.7f * static_cast<float>(stats.defense));
+}
+
+int GetItemUpgradeBonus(int stat, int level) {
+    return engine::RoundToInt(static_cast<float>(stat) * LevelItemFactor *
+                              static_cast<float>(level));
+}
+
+int GetCostUpgradeGear(int) {
+    return 100;
+}
+
+BonusAttribute GetHeroUpStatsUpgrade(const BaseAttribute& stats, int level) {
+    const int steps = level < 0 ? 0 : level / 100 * 6 + level % 100;
+    const auto share = [&](auto value) {
+        return static_cast<float>(value) * UpgradeFactorStat * static_cast<float>(steps);
+    };
+    BonusAttribute bonus;
+    bonus.bonusAtkDamage = engine::RoundToInt(share(stats.atkDamage));
+    bonus.bonusMaxHP = RoundToInt64(share(stats.maxHP));
+    bonus.bonusDefense = engine::RoundToInt(share(stats.defense));
+    return bonus;
 }
 
 }  // namespace game::GameFormula

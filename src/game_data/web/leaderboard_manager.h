@@ -35,6 +35,11 @@ public:
                            bool success, const std::string& error)>;
     using UpdateScoreCallback = std::function<void(bool success, const std::string& error)>;
 
+    /// A whole board in one object. Not in use.
+    struct LeaderboardEntryList {
+        std::vector<LeaderboardEntry> entries;
+    };
+
     struct JsonHelper {
         /// Throws `std::runtime_error` unless the text is a JSON array of entries, or empty.
         static std::vector<LeaderboardEntry> FromJson(std::string_view text);
