@@ -36,6 +36,8 @@ TEST_F(ExtensionsTest, EmptyElementsCountButAreNeverFound) {
     const std::vector<engine::Ref<SceneObject>> objects{nullptr, engine::CreateObject("A")};
     EXPECT_EQ(IndexOf(objects, objects[1]), 1);
     EXPECT_EQ(IndexOf(objects, nullptr), -1);
+    const decltype(objects)* missing = nullptr;
+    EXPECT_EQ(IndexOf(missing, objects[1]), -1);
     EXPECT_TRUE(Available(&objects));
     EXPECT_FALSE(Available(objects | std::views::filter([](const auto&) { return false; })));
 }

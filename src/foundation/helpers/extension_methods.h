@@ -44,4 +44,9 @@ int IndexOf(const Items& items, const std::ranges::range_value_t<Items>& sought)
     return -1;
 }
 
+template <std::ranges::range Items>
+int IndexOf(const Items* items, const std::ranges::range_value_t<Items>& sought) {
+    return items ? IndexOf(*items, sought) : -1;
+}
+
 }  // namespace game::ExtensionMethods
