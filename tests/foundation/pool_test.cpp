@@ -115,5 +115,14 @@ TEST_F(PoolTest, AutoUnspawnStartsAfreshWithEachSpawn) {
     EXPECT_FALSE(copy->IsActive());
 }
 
+TEST_F(PoolTest, ASceneWithoutAPoolManagerWarnsAndHandsOutNothing) {
+    EXPECT_FALSE(ObjectPoolManager::Spawn(engine::Template{}));
+    EXPECT_TRUE(Logged("NullReferenceException: obj unspecified"));
+    engine::DestroyNow(manager.Object());
+    EXPECT_FALSE(Spawn());
+    EXPECT_FALSE(ObjectPoolManager::Spawn(spark, spark));
+    EXPECT_TRUE(Logged("Phai add san object nay vao scene ObjectPoolManager"));
+}
+
 }  // namespace
 }  // namespace game
