@@ -49,6 +49,7 @@ TEST_F(ExtensionsTest, ACloneKeepsItsDynamicType) {
     lesson.page = 4;
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->page, 3);
+    EXPECT_FALSE(Clone(std::shared_ptr<Lesson>()));
 }
 
 TEST_F(ExtensionsTest, TheCentreFallsBackFromRendererToColliderToPosition) {
