@@ -36,6 +36,8 @@ TEST_F(ExtensionsTest, EmptyElementsCountButAreNeverFound) {
     const std::vector<engine::Ref<SceneObject>> objects{nullptr, engine::CreateObject("A")};
     EXPECT_EQ(IndexOf(objects, objects[1]), 1);
     EXPECT_EQ(IndexOf(objects, nullptr), -1);
+    const decltype(objects)* missing = nullptr;
+    EXPECT_EQ(IndexOf(missing, objects[1]), -1);
     EXPECT_TRUE(Available(&objects));
     EXPECT_FALSE(Available(objects | std::views::filter([](const auto&) { return false; })));
 }
@@ -47,6 +49,7 @@ TEST_F(ExtensionsTest, ACloneKeepsItsDynamicType) {
     lesson.page = 4;
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->page, 3);
+    EXPECT_FALSE(Clone(std::shared_ptr<Lesson>()));
 }
 
 TEST_F(ExtensionsTest, TheCentreFallsBackFromRendererToColliderToPosition) {

@@ -31,8 +31,12 @@ TEST_F(ListFillingTest, ReusesThenCopiesThenHidesItems) {
     EXPECT_EQ(Shown(), "xxx");
     EXPECT_EQ(content.Child(2).LocalPosition(), engine::Vec3{0});
     EXPECT_EQ(content.Child(2).LocalScale(), engine::Vec3{1});
-    LoadCommon(std::vector{7}, content, {});
-    EXPECT_EQ(Shown(), "x--");
+    LoadCommon(std::vector{7, 8}, content,
+               [](int, UICommonComp& item) { EXPECT_FALSE(item.Object().ActiveSelf()); });
+    EXPECT_EQ(Shown(), "xx-");
+    const std::vector<int>* missing = nullptr;
+    LoadCommon(missing, content, {});
+    EXPECT_EQ(Shown(), "---");
 }
 
 TEST_F(ListFillingTest, LeavesAHeadingAloneUnlessTheListIsMissing) {

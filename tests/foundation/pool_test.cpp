@@ -54,10 +54,47 @@ TEST_F(PoolTest, AReleaseNeverTakesTheObjectFromItsNextUser) {
     }
 }
 
+TEST_F(PoolTest, ADelayOfNothingDeactivatesAtOnceAndFreesASecondLater) {
+    const auto copy = Spawn();
+    ObjectPoolManager::Unspawn(copy, 0);
+    EXPECT_FALSE(copy->IsActive());
+    EXPECT_EQ(TheOnlyPool().ActiveList().size(), 1u);
+    Run(0.9f);
+    EXPECT_EQ(TheOnlyPool().InactiveList().size(), 1u);
+    Run(0.2f);
+    EXPECT_TRUE(TheOnlyPool().ActiveList().empty());
+    EXPECT_EQ(TheOnlyPool().InactiveList().back(), copy);
+}
+
+TEST_F(PoolTest, ACopyUnderAParentStandsAtItsOriginWhereverItWasBefore) {
+    spark.SetLocalScale(3);
+    SceneObject& turret = engine::CreateObject("Turret", {5, 0, 2});
+    turret.SetRotation(engine::Euler(0, 90, 0));
+    turret.SetLocalScale(2);
+    const auto first = ObjectPoolManager::Spawn(spark, engine::Vec3{9, 9, 9});
+    const auto second = ObjectPoolManager::Spawn(spark, engine::Vec3{-9, 0, 0});
+
+    const auto made = ObjectPoolManager::Spawn(spark, turret);
+    EXPECT_EQ(made->Parent(), &turret);
+    EXPECT_EQ(made->LocalPosition(), engine::Vec3{0});
+    EXPECT_EQ(made->LocalScale(), engine::Vec3{3});
+
+    ObjectPoolManager::Unspawn(first);
+    const auto kept = ObjectPoolManager::Spawn(spark, turret, -1, false);
+    EXPECT_EQ(kept, first);
+    EXPECT_EQ(kept->LocalPosition(), engine::Vec3{0});
+    EXPECT_LT(glm::distance(kept->WorldScale(), engine::Vec3{3}), 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(kept->Rotation(), engine::NoRotation)), 1, 1e-5f);
+
+    ObjectPoolManager::Unspawn(second);
+    EXPECT_EQ(ObjectPoolManager::Spawn(spark, turret)->LocalScale(), engine::Vec3{1});
+}
+
 TEST_F(PoolTest, ForgetsDestroyedCopiesAndDestroysStrangers) {
     engine::DestroyNow(Spawn(1));
     engine::DestroyNow(manager.Object().Child(0));
     EXPECT_EQ(TheOnlyPool().GetTotalObjectCount(), 0);
+    EXPECT_TRUE(TheOnlyPool().InactiveList().empty() && TheOnlyPool().ActiveList().empty());
     EXPECT_TRUE(Spawn()->IsActive());
     Run(3);
 
@@ -76,6 +113,15 @@ TEST_F(PoolTest, AutoUnspawnStartsAfreshWithEachSpawn) {
     EXPECT_TRUE(copy->IsActive());
     Run(0.3f);
     EXPECT_FALSE(copy->IsActive());
+}
+
+TEST_F(PoolTest, ASceneWithoutAPoolManagerWarnsAndHandsOutNothing) {
+    EXPECT_FALSE(ObjectPoolManager::Spawn(engine::Template{}));
+    EXPECT_TRUE(Logged("NullReferenceException: obj unspecified"));
+    engine::DestroyNow(manager.Object());
+    EXPECT_FALSE(Spawn());
+    EXPECT_FALSE(ObjectPoolManager::Spawn(spark, spark));
+    EXPECT_TRUE(Logged("Phai add san object nay vao scene ObjectPoolManager"));
 }
 
 }  // namespace

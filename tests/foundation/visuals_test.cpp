@@ -1,11 +1,13 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "foundation/helpers/game_utils.h"
 #include "foundation/visuals/do_flashing_effect.h"
 #include "foundation/visuals/idle_motions.h"
 #include "foundation/visuals/renderer_looks.h"
+#include "foundation/visuals/visual_extras.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -64,6 +66,29 @@ TEST_F(VisualsTest, DriftGoesOutAndBackWhileATextureScrollsOn) {
     Run(1);
     EXPECT_LT(glm::distance(object.Position(), Vec3{10, 0, 4}), 0.05f);
     EXPECT_NEAR(renderer.material.Property("_MainTex").z, -4, 0.1f);
+}
+
+TEST_F(VisualsTest, AWideRectangleFollowsTheHeightAndANarrowOneTheWidth) {
+    SceneObject& canvas = engine::CreateCanvas("Canvas");
+    const std::pair<engine::Vec2, float> cases[] = {
+        {{1200, 1920}, 1}, {{1080, 1920}, 0}, {{900, 1920}, 0}};
+    for (const auto& [size, match] : cases) {
+        auto& scaler = engine::AddWidget(canvas, "Layout", size).Add<AspectScaler>();
+        Frames();
+        EXPECT_EQ(scaler.matchWidthOrHeight, match) << size.x;
+    }
+}
+
+TEST_F(VisualsTest, TheParticleLimitOnlyEverLowers) {
+    SceneObject& effect = engine::CreateObject("Effect");
+    effect.Add<engine::ParticleSystem>().settings.maxParticles = 50;
+    SceneObject& sparks = effect.AddChild("Sparks");
+    sparks.Add<engine::ParticleSystem>().settings.maxParticles = 4;
+    sparks.SetActive(false);
+    effect.Add<LimitMaxParticles>().ApplyMaxParticles();
+    EXPECT_EQ(effect.Get<engine::ParticleSystem>()->settings.maxParticles, 10);
+    EXPECT_EQ(sparks.Get<engine::ParticleSystem>()->settings.maxParticles, 4);
+    EXPECT_TRUE(Logged("[LimitMaxParticles] Updated 1 / 2 systems to maxParticles = 10"));
 }
 
 }  // namespace

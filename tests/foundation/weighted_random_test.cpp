@@ -23,6 +23,19 @@ TEST_F(WeightedRandomTest, DrawsByWeightAndRefusesWeightlessItems) {
     EXPECT_NEAR(draws["common"], 3000, 200);
     picker.Clear();
     EXPECT_THROW(picker.GetRandomItem(), std::logic_error);
+    picker.Add({"again", 1, 2}, 2);
+    EXPECT_EQ(picker.TotalWeight(), 2);
+}
+
+TEST_F(WeightedRandomTest, APickerWithoutWeightsIsEmptyAndSaysSoOncePerItem) {
+    const std::vector<ItemWeightRandom> weightless{{"a", 1, 0}, {"b", 1, -5}};
+    const std::vector<ItemWeightRandom>* missing = nullptr;
+    for (WeightedRandomUtil<>& picker :
+         std::array{WeightedRandomUtil<>(weightless), WeightedRandomUtil<>(missing)}) {
+        EXPECT_EQ(picker.TotalWeight(), 0);
+        EXPECT_THROW(picker.GetRandomItem(), std::logic_error);
+    }
+    EXPECT_EQ(std::ranges::count(log, std::string("Weight must higher than 0")), 2);
 }
 
 TEST_F(WeightedRandomTest, OneSeedGivesOneSequence) {

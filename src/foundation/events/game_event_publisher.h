@@ -10,6 +10,16 @@ class SceneObject;
 
 namespace game {
 
+/// The list of handlers of one event, given the handlers' type.
+template <class Handler>
+struct EventListOf;
+template <class... Args>
+struct EventListOf<void(Args...)> {
+    using type = engine::Event<Args...>;
+};
+template <class Handler>
+using EventOf = typename EventListOf<Handler>::type;
+
 class Skill;
 class Unit;
 class UnitCreep;
@@ -17,30 +27,47 @@ class UnitTurret;
 
 /// The notice board over which the parts of the game tell each other what happened without knowing
 /// each other. Listen with `OnEndBattleE.Add(this, &Unit::OnEndBattle)`, and raise with
-/// `OnEndBattle(true)`. Handlers run in the order in which they were added.
+/// `OnEndBattle(true)`. Handlers run in the order in which they were added; `Remove` takes away the
+/// one added last. A handler added or removed during a raise counts from the next raise on.
 struct GameEventPublisher {
     /// A setup phase begins.
-    static inline engine::Event<> OnGameBattleStartE;
+    using OnGameBattleStartHandler = void();
+    static inline EventOf<OnGameBattleStartHandler> OnGameBattleStartE;
     /// A dead unit is back in its pool.
-    static inline engine::Event<Unit&> OnUnitDestroyE;
-    static inline engine::Event<Unit&> OnUnitSpawnedE;
-    static inline engine::Event<UnitCreep&> OnCreepReachBaseE;
-    static inline engine::Event<> OnBattleEndWaveE;
-    static inline engine::Event<bool> OnEndBattleE;
-    static inline engine::Event<engine::SceneObject&> OnLoadedMapE;
+    using OnUnitDestroyHandler = void(Unit& unit);
+    static inline EventOf<OnUnitDestroyHandler> OnUnitDestroyE;
+    using OnUnitSpawnedHandler = void(Unit& unit);
+    static inline EventOf<OnUnitSpawnedHandler> OnUnitSpawnedE;
+    using OnCreepReachBaseHandler = void(UnitCreep& unit);
+    static inline EventOf<OnCreepReachBaseHandler> OnCreepReachBaseE;
+    using OnBattleEndWaveHandler = void();
+    static inline EventOf<OnBattleEndWaveHandler> OnBattleEndWaveE;
+    using OnEndBattleHandler = void(bool playerWon);
+    static inline EventOf<OnEndBattleHandler> OnEndBattleE;
+    using OnLoadedMapHandler = void(engine::SceneObject& obj);
+    static inline EventOf<OnLoadedMapHandler> OnLoadedMapE;
 
     /// These four carry the new total, never the difference.
-    static inline engine::Event<int> OnGemChangedE;
-    static inline engine::Event<int> OnGoldChangedE;
-    static inline engine::Event<int> OnSkillPointChangedE;
-    static inline engine::Event<int> OnGoldBattleChangedE;
+    using OnGemChangedHandler = void(int value);
+    static inline EventOf<OnGemChangedHandler> OnGemChangedE;
+    using OnGoldChangedHandler = void(int value);
+    static inline EventOf<OnGoldChangedHandler> OnGoldChangedE;
+    using OnSkillPointChangedHandler = void(int value);
+    static inline EventOf<OnSkillPointChangedHandler> OnSkillPointChangedE;
+    using OnGoldBattleChangedHandler = void(int value);
+    static inline EventOf<OnGoldBattleChangedHandler> OnGoldBattleChangedE;
 
     /// After every gain of experience, also when the level is the same.
-    static inline engine::Event<int> OnLevelUpE;
-    static inline engine::Event<> OnUpgradeGarageE;
-    static inline engine::Event<> OnUpdateQuestE;
-    static inline engine::Event<const std::string&> OnChangedNameProfileE;
-    static inline engine::Event<const std::string&> OnChangedAvatarE;
+    using OnExpChangeHandler = void(int lv);
+    static inline EventOf<OnExpChangeHandler> OnLevelUpE;
+    using OnUpgradeGarageHandler = void();
+    static inline EventOf<OnUpgradeGarageHandler> OnUpgradeGarageE;
+    using OnUpdateQuestHandler = void();
+    static inline EventOf<OnUpdateQuestHandler> OnUpdateQuestE;
+    using OnChangedNameProfileHandler = void(const std::string& name);
+    static inline EventOf<OnChangedNameProfileHandler> OnChangedNameProfileE;
+    using OnChangedAvatarHandler = void(const std::string& avatar);
+    static inline EventOf<OnChangedAvatarHandler> OnChangedAvatarE;
 
     static void OnGameBattleStart() { OnGameBattleStartE(); }
     static void OnUnitDestroy(Unit& unit) { OnUnitDestroyE(unit); }
@@ -61,24 +88,42 @@ struct GameEventPublisher {
 
     // Nothing raises or hears the rest.
 
-    static inline engine::Event<bool> OnInitGameE;
-    static inline engine::Event<> OnGameBattleInitE;
-    static inline engine::Event<bool> OnGameOverE;
-    static inline engine::Event<UnitCreep&, bool> OnWinEnemyE;
-    static inline engine::Event<> OnResetGameE;
-    static inline engine::Event<Unit&> OnUnitSpawnedBossE;
-    static inline engine::Event<> OnHeroStopMoveE;
-    static inline engine::Event<> OnHeroContinueMoveE;
-    static inline engine::Event<Skill&> OnUseSkillE;
-    static inline engine::Event<> OnWatchAdsE;
-    static inline engine::Event<const std::string&> OnClickToHeroCampaignE;
-    static inline engine::Event<> OnUpdateEquipGearE;
-    static inline engine::Event<> OnClaimedRewardE;
-    static inline engine::Event<Unit&, int> OnHeroAttackHitE;
-    static inline engine::Event<> OnUpdateBattleConditionE;
-    static inline engine::Event<> OnChangedPlayerTurnE;
-    static inline engine::Event<> OnTriggerHeroSkillE;
-    static inline engine::Event<int, UnitTurret&> OnTurretAddAmmoHandlerE;
+    using InitGameHandler = void(bool fromBattle);
+    static inline EventOf<InitGameHandler> OnInitGameE;
+    using OnGameBattleInitHandler = void();
+    static inline EventOf<OnGameBattleInitHandler> OnGameBattleInitE;
+    using GameOverHandler = void(bool playerWon);
+    static inline EventOf<GameOverHandler> OnGameOverE;
+    using OnWinEnemyHandler = void(UnitCreep& unit, bool playerWon);
+    static inline EventOf<OnWinEnemyHandler> OnWinEnemyE;
+    using ResetGameHandler = void();
+    static inline EventOf<ResetGameHandler> OnResetGameE;
+    using OnUnitSpawnedBossHandler = void(Unit& unit);
+    static inline EventOf<OnUnitSpawnedBossHandler> OnUnitSpawnedBossE;
+    using OnHeroStopMoveHandler = void();
+    static inline EventOf<OnHeroStopMoveHandler> OnHeroStopMoveE;
+    using OnHeroContinueMoveHandler = void();
+    static inline EventOf<OnHeroContinueMoveHandler> OnHeroContinueMoveE;
+    using OnUseSkillHandler = void(Skill& skill);
+    static inline EventOf<OnUseSkillHandler> OnUseSkillE;
+    using OnWatchAdsHandler = void();
+    static inline EventOf<OnWatchAdsHandler> OnWatchAdsE;
+    using OnClickToHeroCampaignHandler = void(const std::string& name);
+    static inline EventOf<OnClickToHeroCampaignHandler> OnClickToHeroCampaignE;
+    using OnUpdateEquipGearHandler = void();
+    static inline EventOf<OnUpdateEquipGearHandler> OnUpdateEquipGearE;
+    using OnClaimedRewardHandler = void();
+    static inline EventOf<OnClaimedRewardHandler> OnClaimedRewardE;
+    using OnHeroAttackHitHandler = void(Unit& unit, int numHit);
+    static inline EventOf<OnHeroAttackHitHandler> OnHeroAttackHitE;
+    using OnUpdateBattleConditionHandler = void();
+    static inline EventOf<OnUpdateBattleConditionHandler> OnUpdateBattleConditionE;
+    using OnChangedPlayerTurnHandler = void();
+    static inline EventOf<OnChangedPlayerTurnHandler> OnChangedPlayerTurnE;
+    using OnTriggerHeroSkillHandler = void();
+    static inline EventOf<OnTriggerHeroSkillHandler> OnTriggerHeroSkillE;
+    using OnTurretAddAmmoHandler = void(int ammo, UnitTurret& turret);
+    static inline EventOf<OnTurretAddAmmoHandler> OnTurretAddAmmoHandlerE;
 
     static void OnInitGame(bool fromBattle) { OnInitGameE(fromBattle); }
     static void OnGameBattleInit() { OnGameBattleInitE(); }

@@ -32,6 +32,12 @@ requires(!std::is_polymorphic_v<T>) T Clone(const T& source) {
     return source;
 }
 
+/// Null for null.
+template <std::derived_from<AScriptableObject> T>
+std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+    return source ? Clone(*source) : nullptr;
+}
+
 /// -1 when it is not there. An empty element (null, or its type's default) is never found.
 template <std::ranges::range Items>
 int IndexOf(const Items& items, const std::ranges::range_value_t<Items>& sought) {
@@ -42,6 +48,11 @@ int IndexOf(const Items& items, const std::ranges::range_value_t<Items>& sought)
         ++index;
     }
     return -1;
+}
+
+template <std::ranges::range Items>
+int IndexOf(const Items* items, const std::ranges::range_value_t<Items>& sought) {
+    return items ? IndexOf(*items, sought) : -1;
 }
 
 }  // namespace game::ExtensionMethods

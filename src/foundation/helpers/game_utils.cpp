@@ -11,9 +11,9 @@ namespace {
 
 constexpr float ShakeRandomness = 90;
 
-// The place of rest belongs to one camera: that of a later scene has its own.
+// The place of rest belongs to one camera: that of a later scene stands elsewhere, and would be
+// moved away from its own place by another's.
 engine::Ref<engine::Camera> shakenCamera;
-engine::Vec3 originalCamPos{0};
 
 }  // namespace
 
@@ -26,9 +26,10 @@ void ShakeCamera(float duration, float strength, int vibrato) {
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return;
     engine::SceneObject& object = camera->Object();
-    if (shakenCamera != camera) {
+    if (!hasCached || shakenCamera != camera) {
         shakenCamera = camera;
         originalCamPos = object.LocalPosition();
+        hasCached = true;
     }
     engine::KillTweensWithId(CameraShakeTweenId);
     engine::TweenShakePosition(object, engine::Vec3{strength}, duration, vibrato, ShakeRandomness)

@@ -21,7 +21,6 @@ using engine::Vec3;
 constexpr int Minute = 60;
 constexpr int Hour = 60 * Minute;
 constexpr int Day = 24 * Hour;
-constexpr std::string_view chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
 
 std::string DrawText(std::string_view alphabet, int length) {
     std::string text(std::max(length, 0), ' ');
@@ -48,7 +47,10 @@ DateTime ReadTime(const std::string& text) {
 }  // namespace
 
 std::string GenerateRandomHex(int length) {
-    return DrawText("0123456789ABCDEF", length);
+    engine::RandomGenerator generator = engine::Random().Fork();
+    std::string text(std::max(length, 0), ' ');
+    for (char& c : text) c = "0123456789ABCDEF"[generator.Range(0, 16)];
+    return text;
 }
 
 std::string RandomString(int length) {
@@ -56,7 +58,7 @@ std::string RandomString(int length) {
 }
 
 std::int64_t RandomLong() {
-    const auto bits = static_cast<std::int64_t>(engine::Random().Bits());
+    const auto bits = static_cast<std::int64_t>(random().Bits());
     return std::abs(bits % 8'000'000'000'000) + 1'000'000'000'000;
 }
 

@@ -21,6 +21,21 @@ namespace game::Utils {
 
 // Chance
 
+/// The letters and digits of `RandomString`.
+inline constexpr std::string_view chars =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+
+/// Of `Shuffle`.
+inline engine::RandomGenerator& rng() {
+    static engine::RandomGenerator generator = engine::Random().Fork();
+    return generator;
+}
+/// Of `RandomLong`.
+inline engine::RandomGenerator& random() {
+    static engine::RandomGenerator generator = engine::Random().Fork();
+    return generator;
+}
+
 std::string GenerateRandomHex(int length);
 /// Of letters and digits.
 std::string RandomString(int length);
@@ -69,6 +84,10 @@ struct DeviceInfo {
     std::string deviceModel, deviceName, deviceUniqueIdentifier, deviceType, deviceGraphicName;
 };
 
+struct GeolocationData {
+    std::string city, continent, country, countryCode;
+};
+
 struct IPEndPoint {
     std::string address;
     std::uint16_t port = 0;
@@ -107,7 +126,7 @@ void CopyTo(const std::vector<T>& source, std::vector<T>& destination) {
 
 template <class Items>
 Items& Shuffle(Items& items) {
-    engine::Random().Shuffle(items);
+    rng().Shuffle(items);
     return items;
 }
 

@@ -37,11 +37,18 @@ public:
         for (const T& item : list) Add(item, static_cast<float>(item.weight));
     }
 
+    /// Null gives an empty picker.
+    explicit WeightedRandomUtil(const std::vector<T>* list) : WeightedRandomUtil() {
+        if (!list) return;
+        for (const T& item : *list) Add(item, static_cast<float>(item.weight));
+    }
+
     /// A weight that is not above 0 is logged and refused.
     void Add(T item, float weight) {
         if (!(weight > 0)) return engine::LogError("Weight must higher than 0");
         items.push_back(std::move(item));
-        cumulativeWeights.push_back(TotalWeight() + weight);
+        totalWeight += weight;
+        cumulativeWeights.push_back(totalWeight);
     }
 
     bool Empty() const { return items.empty(); }
@@ -49,14 +56,17 @@ public:
     /// Throws `std::logic_error` when it is empty. The reference lasts until the picker changes.
     const T& GetRandomItem() {
         if (Empty()) throw std::logic_error("Empty list");
-        const auto draw = static_cast<float>(random.PreciseValue() * TotalWeight());
-        return items[FindCumulativeWeight(cumulativeWeights, draw)];
+        const auto draw = static_cast<float>(random.PreciseValue() * totalWeight);
+        return items[BinarySearch(draw)];
     }
 
     void Clear() {
         items.clear();
         cumulativeWeights.clear();
+        totalWeight = 0;
     }
+
+    float TotalWeight() const { return totalWeight; }
 
     void DebugPrint() const {
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -66,10 +76,14 @@ public:
     }
 
 private:
-    float TotalWeight() const { return cumulativeWeights.empty() ? 0 : cumulativeWeights.back(); }
+    std::size_t BinarySearch(float value) const {
+        return FindCumulativeWeight(cumulativeWeights, value);
+    }
 
     std::vector<T> items;
     std::vector<float> cumulativeWeights;
+    /// The last of `cumulativeWeights`, made by the same sum.
+    float totalWeight = 0;
     engine::RandomGenerator random;
 };
 

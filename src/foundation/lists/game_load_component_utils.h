@@ -42,9 +42,18 @@ void LoadComponents(const Elements* elements, engine::SceneObject& content, cons
 /// For items that each have a `UICommonComp`.
 void LoadCommon(int count, engine::SceneObject& content, const FillCommon& fill);
 
+/// Hides every child first, so that each item is shown only after its callback.
 template <std::ranges::range Elements>
 void LoadCommon(Elements&& elements, engine::SceneObject& content, const FillCommon& fill) {
+    ZQGameObjectUtils::SetActiveAllChild(content, false);
     LoadCommon(static_cast<int>(std::ranges::distance(elements)), content, fill);
+}
+
+/// Null hides every child.
+template <std::ranges::range Elements>
+void LoadCommon(const Elements* elements, engine::SceneObject& content, const FillCommon& fill) {
+    if (!elements) return ZQGameObjectUtils::SetActiveAllChild(content, false);
+    LoadCommon(*elements, content, fill);
 }
 
 }  // namespace game::GameLoadComponentUtils

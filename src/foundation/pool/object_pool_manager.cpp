@@ -14,7 +14,9 @@ constexpr float SecondsInactiveBeforeRelease = 1;
 
 template <class Take>
 Spawned ObjectPoolManager::_Spawn(Template original, float activeDuration, Take take) {
-    ObjectPoolManager& manager = *Instance();
+    const engine::Ref<ObjectPoolManager> found = Instance();
+    if (!found) return {};
+    ObjectPoolManager& manager = *found;
     if (!original) {
         engine::LogWarning("NullReferenceException: obj unspecified");
         return {};
@@ -69,14 +71,16 @@ void ObjectPoolManager::Unspawn(Spawned object, float delay) {
 }
 
 void ObjectPoolManager::New(Template original, int count) {
-    if (original) Instance()->_New(original, count);
+    const auto manager = Instance();
+    if (manager && original) manager->_New(original, count);
 }
 
 void ObjectPoolManager::ClearAll() {
-    ObjectPoolManager& manager = *Instance();
-    for (Pool& pool : manager.poolList) pool.DestroyFreeCopies();
-    manager.poolList.clear();
-    manager.poolIds.clear();
+    const auto manager = Instance();
+    if (!manager) return;
+    for (Pool& pool : manager->poolList) pool.DestroyFreeCopies();
+    manager->poolList.clear();
+    manager->poolIds.clear();
 }
 
 int ObjectPoolManager::GetPoolID(Template original) const {

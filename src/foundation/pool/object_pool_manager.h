@@ -19,8 +19,8 @@ public:
     /// Warns when a template without a pool is spawned.
     bool showUninitiatedPoolWarning = false;
 
-    /// Each gives an active copy, or nothing for an empty template. An `activeDuration` above 0 is
-    /// a timed release.
+    /// Each gives an active copy, or nothing for an empty template or a scene without a pool
+    /// manager. An `activeDuration` above 0 is a timed release.
     static Spawned Spawn(engine::Template original, float activeDuration = -1);
     static Spawned Spawn(engine::Template original, engine::Vec3 position,
                          engine::Quat rotation = engine::NoRotation, float activeDuration = -1);

@@ -21,7 +21,8 @@ SceneObject& Pool::Spawn(engine::Vec3 position, engine::Quat rotation,
 SceneObject& Pool::Spawn(SceneObject& parent, bool resetScale) {
     const bool reused = HasFreeCopy();
     SceneObject& copy = Take();
-    copy.SetParent(parent, engine::Keep::Local);
+    // A reused copy keeps its size in the world unless it is reset; a new one has the template's.
+    copy.SetParent(parent, reused ? engine::Keep::World : engine::Keep::Local);
     copy.SetLocalPosition({});
     copy.SetRotation(engine::NoRotation);
     if (reused && resetScale) copy.SetLocalScale(1);
@@ -33,7 +34,9 @@ bool Pool::Unspawn(SceneObject& object) {
     if (!MayHold(object)) return false;
     const auto found = copies.find(object.Id());
     if (found == copies.end()) return false;
-    if (std::exchange(found->second.handOut, 0) == 0) return true;
+    Copy& copy = found->second;
+    if (std::exchange(copy.handOut, 0) == 0) return true;
+    activeList.erase(copy.active);
     object.SetActive(false);
     object.SetParent(parking, engine::Keep::Local);
     inactiveList.push_back(object);
@@ -72,10 +75,12 @@ bool Pool::HasFreeCopy() {
 
 SceneObject& Pool::Take() {
     if (!HasFreeCopy()) inactiveList.push_back(MakeCopy());
-    SceneObject& copy = *inactiveList.front();
+    SceneObject& object = *inactiveList.front();
     inactiveList.pop_front();
-    copies[copy.Id()].handOut = ++handOuts;
-    return copy;
+    Copy& copy = copies[object.Id()];
+    copy.handOut = ++handOuts;
+    copy.active = activeList.insert(activeList.end(), object);
+    return object;
 }
 
 SceneObject& Pool::MakeCopy() {
@@ -95,6 +100,8 @@ SceneObject& Pool::MakeCopy() {
 
 void Pool::ForgetDestroyed() {
     std::erase_if(copies, [](const auto& entry) { return !entry.second.object; });
+    std::erase_if(activeList, [](const auto& copy) { return !copy; });
+    std::erase_if(inactiveList, [](const auto& copy) { return !copy; });
     nextCleaning = 2 * copies.size() + 8;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     /// Tells one hand-out of a copy from the next; 0 for an object that is not handed out.
     std::uint64_t HandOutOf(const engine::SceneObject& object) const;
 
+    /// Oldest release first.
+    const std::deque<engine::Ref<engine::SceneObject>>& InactiveList() const {
+        return inactiveList;
+    }
+    /// Oldest hand-out first.
+    const std::list<engine::Ref<engine::SceneObject>>& ActiveList() const { return activeList; }
+
 private:
     bool MayHold(const engine::SceneObject& object) const;
     bool HasFreeCopy();
@@ -41,9 +49,14 @@ private:
     engine::SceneObject& MakeCopy();
     void ForgetDestroyed();
 
+    using Handed = std::list<engine::Ref<engine::SceneObject>>;
+
     struct Copy {
         engine::Ref<engine::SceneObject> object;
+        /// 0 while the copy is free.
         std::uint64_t handOut = 0;
+        /// Its place in `activeList` while it is handed out.
+        Handed::iterator active;
     };
 
     engine::Template original;
@@ -52,8 +65,8 @@ private:
     /// Marks the entity slots that a copy ever had. Every pool is asked about every object that is
     /// given back, and this turns strangers away without a search.
     std::vector<bool> usedSlots;
-    /// Oldest release first.
     std::deque<engine::Ref<engine::SceneObject>> inactiveList;
+    Handed activeList;
     std::uint64_t handOuts = 0;
     std::size_t nextCleaning = 0;
 };

@@ -11,6 +11,7 @@ void GlobalData::OnCreate() {
     engine::Ref<engine::SceneObject>& keeper = cache[Object().name];
     if (keeper) return engine::DestroyNow(Object());
     keeper = Object();
+    engine::OnSceneLoaded().Remove(this, &GlobalData::OnSceneLoaded);
     engine::OnSceneLoaded().Add(this, &GlobalData::OnSceneLoaded);
 }
 

@@ -47,9 +47,12 @@ void AudioManager::OnCreate() {
         source.SetVolume(volumeSFX);
         sfxs.push_back({clip, source});
     }
+    const auto tracks = engine::LoadAudioClips("Sounds/Musics");
+    if (tracks.empty()) return;
     auto& musicSource = Object().Add<engine::AudioSource>();
-    musicSource.SetVolume(volumeMusic);
-    for (const engine::AudioClip* track : engine::LoadAudioClips("Sounds/Musics")) {
+    for (const engine::AudioClip* track : tracks) {
+        musicSource.clip = track;
+        musicSource.SetVolume(volumeMusic);
         musics.push_back({track, musicSource});
     }
 }

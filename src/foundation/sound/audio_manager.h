@@ -13,9 +13,15 @@ namespace game {
 /// name without a clip logs a warning and counts as a failure.
 class AudioManager : public engine::Component {
 public:
+    /// One clip and the source that plays it. It is found by the clip's name; the other fields are
+    /// kept for the scenes and do not change how it sounds.
     struct Sound {
         const engine::AudioClip* clip = nullptr;
         engine::Ref<engine::AudioSource> source;
+        std::string name;
+        bool loop = false;
+        float volume = 1;
+        float pitch = 1;
     };
 
     static constexpr std::string_view MusicVolumeKey = "MusicVolume";

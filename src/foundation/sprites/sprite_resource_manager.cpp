@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-using engine::LoadSprite;
 using engine::Sprite;
 using engine::ToLower;
 
@@ -35,21 +34,21 @@ std::vector<std::string> ReadIconNames() {
 }  // namespace
 
 const Sprite* SpriteResourceManager::GetSpriteAtlasCommon(std::string_view name) const {
-    return LoadSprite(name);
+    return spriteAtlasCommon.GetSprite(name);
 }
 
 const Sprite* SpriteResourceManager::GetIconCommon(std::string_view name) const {
-    return name.empty() ? nullptr : LoadSprite(name);
+    return name.empty() ? nullptr : spriteAtlasCommon.GetSprite(name);
 }
 
 const Sprite* SpriteResourceManager::GetSprite(std::string_view name) const {
     const std::string key = ToLower(name);
     const auto cached = caches.find(key);
-    return cached != caches.end() ? cached->second : LoadSprite(key);
+    return cached != caches.end() ? cached->second : spriteAtlasCommon.GetSprite(key);
 }
 
 const Sprite* SpriteResourceManager::GetRankSprite(int rank) const {
-    return LoadSprite(fmt::format("Icon_ImageIcon_Medal_{0}", rank));
+    return spriteAtlasCommon.GetSprite(fmt::format("Icon_ImageIcon_Medal_{0}", rank));
 }
 
 const Sprite* SpriteResourceManager::GetFlagSprite(std::string_view country) const {
@@ -62,20 +61,21 @@ const Sprite* SpriteResourceManager::GetFlagSprite(std::string_view country) con
 }
 
 const Sprite* SpriteResourceManager::GetRewardsIcon(std::string_view itemId) const {
-    return LoadSprite(fmt::format("icon_reward_{}", itemId));
+    return spriteAtlasCommon.GetSprite(fmt::format("icon_reward_{}", itemId));
 }
 
 const Sprite* SpriteResourceManager::GetIconSkillTree(std::string_view type) const {
-    return LoadSprite(fmt::format("icon_skilltree_{}", type));
+    return spriteAtlasCommon.GetSprite(fmt::format("icon_skilltree_{}", type));
 }
 
 const Sprite* SpriteResourceManager::GetAvatarSprite(std::string_view name) const {
-    return LoadSprite(ToLower(name));
+    return spriteAtlasCommon.GetSprite(ToLower(name));
 }
 
 const Sprite* SpriteResourceManager::GetDecoSprite(int deco) const {
-    if (deco == 2) return LoadSprite("blue_deco_upgradegear");
-    return LoadSprite(deco == 1 ? "green_deco_upgradegear" : "white_deco_upgradegear");
+    if (deco == 2) return spriteAtlasCommon.GetSprite("blue_deco_upgradegear");
+    return spriteAtlasCommon.GetSprite(deco == 1 ? "green_deco_upgradegear"
+                                                 : "white_deco_upgradegear");
 }
 
 void SpriteResourceManager::SaveCacheSprite(const Sprite& sprite) {
@@ -89,9 +89,9 @@ engine::Material SpriteResourceManager::Grayscale() {
     return material;
 }
 
-const Sprite* SpriteResourceManager::MissingPortrait() {
+const Sprite* SpriteResourceManager::MissingPortrait() const {
     engine::LogError("GetHeroSprite null config ne");
-    return LoadSprite("bg_common");
+    return spriteAtlasCommon.GetSprite("bg_common");
 }
 
 void SpriteResourceManager::RegisterInstance() {

@@ -12,10 +12,20 @@
 
 namespace game {
 
+/// The common atlas of the screens' sprites, which the engine loads once for the process.
+struct SpriteAtlas {
+    /// Null when it has none of that name, which counts as a failure.
+    const engine::Sprite* GetSprite(std::string_view name) const {
+        return engine::LoadSprite(name);
+    }
+};
+
 /// Turns the game's identifiers into sprites of the common atlas, and holds the materials that grey
 /// a picture out. A name that the atlas lacks gives null and counts as a failure.
 class SpriteResourceManager : public ManualSingletonMono<SpriteResourceManager> {
 public:
+    /// Also read directly, by names of the reader's own.
+    SpriteAtlas spriteAtlasCommon;
     std::shared_ptr<engine::Material> UIGrayScale = std::make_shared<engine::Material>(Grayscale());
     engine::Material SpriteRendererGrayscale = Grayscale();
     /// Indexed by name when the service is created.
@@ -50,7 +60,7 @@ public:
 
 private:
     static engine::Material Grayscale();
-    static const engine::Sprite* MissingPortrait();
+    const engine::Sprite* MissingPortrait() const;
 
     void RegisterInstance() override;
     void IndexTextures();
@@ -59,6 +69,7 @@ private:
     std::map<std::string, const engine::Sprite*> caches;
     std::map<std::string, const engine::Sprite*> cachesTex;
     std::map<std::string, std::shared_ptr<engine::Material>> cachedfontMats;
+    std::map<std::string, const engine::Sprite*> spriteDownloadDrive;
 };
 
 }  // namespace game

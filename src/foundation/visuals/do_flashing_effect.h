@@ -10,6 +10,8 @@ class DoFlashingEffect : public engine::Component {
 public:
     /// Seconds for which the image shows, and for which it hides.
     float timeDelayFlashing = 0;
+    /// Kept for the scenes: the image always shows three times.
+    int numLoop = 0;
 
 private:
     void OnCreate() override;

@@ -25,7 +25,8 @@ void Rulemovement::OnUpdate() {
 }
 
 void DoScaleLoop::OnStart() {
-    engine::TweenScale(Object(), Object().LocalScale() * scaleMultiplier, duration)
+    originalScale = Object().LocalScale();
+    engine::TweenScale(Object(), originalScale * scaleMultiplier, duration)
         .Eased(ease)
         .Looped(engine::Forever, engine::Loop::Yoyo);
 }

@@ -49,6 +49,8 @@ public:
 
 private:
     void OnStart() override;
+
+    engine::Vec3 originalScale{1};
 };
 
 }  // namespace game

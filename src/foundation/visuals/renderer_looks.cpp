@@ -5,13 +5,14 @@
 namespace game {
 
 void UVScroll::OnStart() {
-    renderer = Get<engine::Renderer>();
+    material = Get<engine::Renderer>();
 }
 
 void UVScroll::OnUpdate() {
-    if (!renderer) return;
-    offset += engine::Vec2{SpeedX, SpeedY} * engine::Time::Delta() * Direction;
-    renderer->material.SetTextureOffset("_MainTex", offset);
+    if (!material) return;
+    deltX += SpeedX * engine::Time::Delta() * Direction;
+    deltY += SpeedY * engine::Time::Delta() * Direction;
+    material->material.SetTextureOffset("_MainTex", {deltX, deltY});
 }
 
 void PlanarShadow::OnStart() {

@@ -16,8 +16,10 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    engine::Ref<engine::Renderer> renderer;
-    engine::Vec2 offset{0};
+    /// Whose material scrolls.
+    engine::Ref<engine::Renderer> material;
+    float deltX = 0;
+    float deltY = 0;
 };
 
 /// Tells the material of its object's renderer the height of the ground that its shadow falls on.

@@ -17,12 +17,12 @@ struct Look {
 
 const Look& LookOf(ItemRarity rarity) {
     static constexpr std::array<Look, 6> looks{{
-        {"Common", "#eeeeee", "#eeeeee"},
-        {"Rare", "#80b6ff", "#80b6ff"},
-        {"Epic", "#f09eff", "#f09eff"},
-        {"Legendary", "#ffbb6a", "#ffbb6a"},
-        {"Immortal", "#ffe970", "#fe5a5a"},
-        {"Ultimate", "#fe5a5a", "#ffe970"},
+        {"Common", GameColorUtils::CommonHex, "#eeeeee"},
+        {"Rare", GameColorUtils::RareHex, "#80b6ff"},
+        {"Epic", GameColorUtils::EpicHex, "#f09eff"},
+        {"Legendary", GameColorUtils::LegendaryHex, "#ffbb6a"},
+        {"Immortal", GameColorUtils::ImmortalHex, "#fe5a5a"},
+        {"Ultimate", GameColorUtils::UltimateHex, "#ffe970"},
     }};
     const auto index = static_cast<std::size_t>(rarity);
     return looks[index < looks.size() ? index : 0];

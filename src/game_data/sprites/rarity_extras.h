@@ -14,6 +14,14 @@ namespace game {
 
 namespace GameColorUtils {
 
+/// What `GetColorByRarity` reads.
+inline constexpr std::string_view CommonHex = "#eeeeee";
+inline constexpr std::string_view RareHex = "#80b6ff";
+inline constexpr std::string_view EpicHex = "#f09eff";
+inline constexpr std::string_view LegendaryHex = "#ffbb6a";
+inline constexpr std::string_view ImmortalHex = "#ffe970";
+inline constexpr std::string_view UltimateHex = "#fe5a5a";
+
 inline constexpr std::string_view ColorNotEnoughRes = "#F82B27";
 inline constexpr std::string_view PositiveHex = "#6BFF73";
 inline constexpr std::string_view NegativeHex = "#FF696A";
