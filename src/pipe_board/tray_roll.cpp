@@ -34,7 +34,7 @@ bool IsLocked(const ConfigPipeCostRecord& row, const ClientDataPlayer& player) {
     if (row.pipeType.find("End") != std::string::npos) {
         return !player.Data.KeySkillTree.unlockedItems.contains(row.pipeType);
     }
-    return row.PipeLineType == PipeLineType::End &&
+    return row.pipeType.find("_turret") != std::string::npos &&
            player.Statistic.LevelMap < row.unlock_at_chapter;
 }
 

@@ -53,6 +53,11 @@ bool GameTest::Played(std::string_view sound) {
     return std::ranges::find(sounds, sound) != sounds.end();
 }
 
+int GameTest::TimesPlayed(std::string_view sound) {
+    ReadJournal();
+    return static_cast<int>(std::ranges::count(sounds, sound));
+}
+
 void GameTest::ReadJournal() {
     if (!game) return;
     const playtest::Journal journal = game->TakeJournal();

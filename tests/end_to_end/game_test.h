@@ -32,6 +32,7 @@ protected:
     /// Both cover the whole run.
     bool Logged(std::string_view text);
     bool Played(std::string_view sound);
+    int TimesPlayed(std::string_view sound);
 
     TempFolder folder;
     game::Options options;

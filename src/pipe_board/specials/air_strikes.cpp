@@ -42,23 +42,25 @@ Ref<SceneObject> SpawnFlyer(Template original, Ref<SceneObject> layer, Vec3 at,
     return flyer;
 }
 
-/// Turns the flyer's nose to `target` while it moves there. It then returns to the pool.
-Tween FlyTo(SceneObject& flyer, Vec3 target, float turnSeconds, float seconds,
+/// Turns the flyer's nose to the way from `aimFrom` to `end` while it moves to `end`. It then
+/// returns to the pool.
+Tween FlyTo(SceneObject& flyer, Vec2 aimFrom, Vec2 end, float turnSeconds, float seconds,
             std::function<void()> onArrival) {
-    const Vec3 end = Flat(ScreenPoint(target));
-    const Vec3 way = end - flyer.Position();
+    const Vec2 way = end - aimFrom;
     TweenRotate(flyer, Vec3{0, 0, glm::degrees(std::atan2(way.y, way.x)) + 90}, turnSeconds);
-    return TweenMove(flyer, end, seconds).OnComplete([&flyer, onArrival = std::move(onArrival)] {
-        onArrival();
-        ObjectPoolManager::Unspawn(flyer);
-    });
+    return TweenMove(flyer, Vec3{end, 0}, seconds)
+        .OnComplete([&flyer, onArrival = std::move(onArrival)] {
+            onArrival();
+            ObjectPoolManager::Unspawn(flyer);
+        });
 }
 
 void Shoot(const Launch& launch, Vec3 target, std::function<void()> onArrival) {
     const auto shot = SpawnFlyer(launch.projectile, launch.layer, launch.origin, launch.rotation);
     if (!shot) return;
     PlaySfx(GameSFX::ROCKET_LAUNCH);
-    FlyTo(*shot, target, ShotTurnSeconds, ShotSeconds, std::move(onArrival))
+    const Vec2 end{ScreenPoint(target)};
+    FlyTo(*shot, Vec2{launch.aimFrom}, end, ShotTurnSeconds, ShotSeconds, std::move(onArrival))
         .Delayed(launch.delay)
         .Eased(Ease::InCubic);
 }
@@ -84,15 +86,15 @@ std::deque<Vec3> BombPoints(const AirRaid& raid, Vec3 target) {
     return points;
 }
 
-void DropBomb(const AirRaid& raid, Vec3 from, Vec3 point) {
-    const auto bomb = SpawnFlyer(raid.bomb, raid.layer, from);
+}  // namespace
+
+void DropBomb(const AirRaid& raid, Vec2 from, Vec2 onScreen, Vec3 point) {
+    const auto bomb = SpawnFlyer(raid.bomb, raid.layer, Vec3{from, 0});
     if (!bomb) return;
     bomb->SetAsFirstSibling();
     const auto onArrival = [blast = raid.blast, point] { Detonate(blast, point); };
-    FlyTo(*bomb, point, BombTurnSeconds, BombSeconds, onArrival).Eased(Ease::InQuad);
+    FlyTo(*bomb, from, onScreen, BombTurnSeconds, BombSeconds, onArrival).Eased(Ease::InQuad);
 }
-
-}  // namespace
 
 Vec3 ScreenPoint(Vec3 worldPoint) {
     const Ref<Camera> camera = Camera::Main();
@@ -124,7 +126,7 @@ void FlyAirRaid(const AirRaid& raid) {
         Vec3 overPoint = ScreenPoint(points.front());
         overPoint.y = altitude;
         if (Distance(plane->Position(), overPoint) > DropReach) return;
-        DropBomb(raid, plane->Position(), points.front());
+        DropBomb(raid, Vec2{plane->Position()}, Vec2{ScreenPoint(points.front())}, points.front());
         points.pop_front();
     };
     TweenMove(*plane, ScreenPoint({0, raid.height, LaneEndZ}), FlightSeconds)

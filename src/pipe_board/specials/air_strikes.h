@@ -23,6 +23,8 @@ struct Launch {
     /// On the screen.
     engine::Vec3 origin{0};
     engine::Quat rotation = engine::NoRotation;
+    /// Where it is aimed from: the piece that launches it.
+    engine::Vec3 aimFrom{0};
     /// Seconds for which it only turns toward its target.
     float delay = 0.2f;
 };
@@ -54,5 +56,9 @@ struct AirRaid {
 /// Flies down the lane and bombs a row of points that begins just before the end of the
 /// `NearestWalk`; nothing without a live creep. A point that it never comes near gets no bomb.
 void FlyAirRaid(const AirRaid& raid);
+
+/// Lets a bomb fall from `from` to `onScreen`, where the screen shows `point` of the world. It goes
+/// off at `point`.
+void DropBomb(const AirRaid& raid, engine::Vec2 from, engine::Vec2 onScreen, engine::Vec3 point);
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 using namespace engine;
 
 void BubbleFloat::OnStart() {
+    initialPosition = Object().Position();
     initialScale = Object().LocalScale();
 }
 

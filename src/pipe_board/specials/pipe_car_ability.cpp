@@ -1,6 +1,7 @@
 #include "pipe_board/specials/pipe_car_ability.h"
 
 #include "battle/effects/damage_dealer.h"
+#include "engine/tween/tween.h"
 #include "foundation/sound/audio_manager.h"
 #include "game_data/constants/game_sounds.h"
 #include "pipe_board/specials/enemy_contact.h"
@@ -17,6 +18,10 @@ void PipeCarAbility::Setup(int damage) {
         if (AudioManager::instance) source->SetVolume(AudioManager::instance->volumeSFX);
         source->Play();
     }
+}
+
+void PipeCarAbility::OnDestroy() {
+    KillTweensOf(Object());
 }
 
 void PipeCarAbility::OnTriggerEnter(Collider& other) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

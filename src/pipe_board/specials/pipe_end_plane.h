@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipe_board/specials/air_strikes.h"
 #include "pipe_board/specials/pipe_end_special.h"
 
 namespace game {
@@ -18,9 +19,15 @@ public:
     engine::Template explosion;
 
     void ActionShoot();
+    /// One bomb, from the screen point (`startX`, `startY`) to (`x`, `y`), where the screen shows
+    /// `target`.
+    void DropBombAtUIPosition(float x, float y, engine::Vec3 target, float startX, float startY);
+    /// A bomb's blast: `Damage` to each live creep within `radius` of the point.
+    void ApplyDamageToCreep(engine::Vec3 point) const;
 
 private:
     void Fire() override { ActionShoot(); }
+    AirRaid Raid() const;
 };
 
 }  // namespace game

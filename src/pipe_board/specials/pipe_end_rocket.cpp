@@ -20,8 +20,21 @@ void PipeEnd_Rocket::Init() {
 void PipeEnd_Rocket::ActionShootRocket() {
     const UnitList creeps = LiveCreeps();
     if (creeps.empty() || !rocket) return;
-    FireRocket({rocket, FlightLayer(), rocket->Position(), rocket->LocalRotation(), AimSeconds},
-               MostCrowdedCell(creeps, radius), {explosion, Damage, radius});
+    FireRocket({.projectile = rocket,
+                .layer = FlightLayer(),
+                .origin = rocket->Position(),
+                .rotation = rocket->LocalRotation(),
+                .aimFrom = Position(),
+                .delay = AimSeconds},
+               FindTargetShootRocket(creeps), {explosion, Damage, radius});
+}
+
+engine::Vec3 PipeEnd_Rocket::FindTargetShootRocket(const UnitList& creeps) const {
+    return MostCrowdedCell(creeps, radius);
+}
+
+void PipeEnd_Rocket::ApplyDamageToCreep(engine::Vec3 point) const {
+    DamageCreepsWithin(point, radius, Damage);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/unit.h"
 #include "pipe_board/specials/pipe_end_special.h"
 
 namespace game {
@@ -16,6 +17,10 @@ public:
     /// In the battle tutorial it starts half charged.
     void Init() override;
     void ActionShootRocket();
+    /// The centre of the cell of size `radius` that holds the most of these creeps.
+    engine::Vec3 FindTargetShootRocket(const UnitList& creeps) const;
+    /// The blast: `Damage` to each live creep within `radius` of the point.
+    void ApplyDamageToCreep(engine::Vec3 point) const;
 
 private:
     void Fire() override { ActionShootRocket(); }

@@ -5,7 +5,11 @@
 namespace game {
 
 void PipeEndZone::ActionShootPoison() {
-    FireZoneShot({projectile, FlightLayer(), Position()}, {zone, Damage, duration});
+    FireZoneShot({.projectile = projectile,
+                  .layer = FlightLayer(),
+                  .origin = Position(),
+                  .aimFrom = Position()},
+                 {zone, Damage, duration});
 }
 
 }  // namespace game

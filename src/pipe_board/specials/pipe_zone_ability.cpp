@@ -27,6 +27,10 @@ void PipeZoneAbility::Setup(int damage, float seconds) {
     Destroy(Object(), alive);
 }
 
+void PipeZoneAbility::OnDestroy() {
+    KillTweensOf(Object());
+}
+
 void PipeZoneAbility::OnTriggerEnter(Collider& other) {
     if (const Ref<Unit> zombie = LiveEnemyOn(other)) Afflict(*zombie);
 }

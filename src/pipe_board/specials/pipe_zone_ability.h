@@ -25,6 +25,7 @@ private:
     virtual void StartSound() = 0;
     virtual void Afflict(Unit& zombie) = 0;
     void OnTriggerEnter(engine::Collider& other) final;
+    void OnDestroy() final;
 };
 
 }  // namespace game

@@ -46,17 +46,21 @@ void UIBattle::RegisterInstance() {
 }
 
 void UIBattle::OnStart() {
-    for (const Ref<SceneObject>& panel : UpperPanels()) {
-        if (panel) panel->SetActive(false);
-    }
-    if (bottomUIPanel) {
-        bottomUIOriginalPosition = bottomUIPanel->Rect().AnchoredPosition();
-        bottomUIPanel->SetActive(false);
-    }
+    const auto record = [](const Ref<SceneObject>& panel, Vec2& place) {
+        if (!panel) return;
+        place = panel->Rect().AnchoredPosition();
+        panel->SetActive(false);
+    };
+    record(topUIPanel, topUIOriginalPosition);
+    record(btnSell, btnSellOriginalPosition);
+    record(highlightUIPanel, highlightUIOriginalPosition);
+    record(deployUIPanel, deployUIOriginalPosition);
+    record(boardUIPanel, boardUIOriginalPosition);
+    record(bottomUIPanel, bottomUIOriginalPosition);
     HideBossHP();
 
     GameEventPublisher::OnGoldBattleChangedE.Add(this, &UIBattle::OnGoldChanged);
-    GameEventPublisher::OnCreepReachBaseE.Add(this, &UIBattle::SetHPText);
+    GameEventPublisher::OnCreepReachBaseE.Add(this, &UIBattle::OnCreepReachBase);
 
     const ClientDataPlayer& player = GameDataManager::PlayerMe();
     const int chapter = player.Statistic.LevelMap;
@@ -88,6 +92,10 @@ void UIBattle::PlaceMap(int chapter) {
 
 void UIBattle::OnGoldChanged(int gold) {
     if (txtGold) txtGold->SetText(std::to_string(gold));
+}
+
+void UIBattle::OnCreepReachBase(UnitCreep& /*creep*/) {
+    SetHPText();
 }
 
 void UIBattle::ChangeWave(int wave) {
@@ -158,23 +166,29 @@ void UIBattle::OnHoldUp() {
 
 // The panels
 
-std::array<Ref<SceneObject>, 5> UIBattle::UpperPanels() const {
-    return {topUIPanel, btnSell, highlightUIPanel, deployUIPanel, boardUIPanel};
+std::array<UIBattle::Placed, 5> UIBattle::UpperPanels() const {
+    return {{{topUIPanel, topUIOriginalPosition},
+             {btnSell, btnSellOriginalPosition},
+             {highlightUIPanel, highlightUIOriginalPosition},
+             {deployUIPanel, deployUIOriginalPosition},
+             {boardUIPanel, boardUIOriginalPosition}}};
 }
 
 Routine UIBattle::Enter() {
     co_await Seconds(animationDelay);
-    for (const Ref<SceneObject>& panel : UpperPanels()) {
-        if (panel) RaiseIntoPlace(*panel);
+    if (topUIPanel) KillTweensOf(*topUIPanel);
+    for (const Placed& placed : UpperPanels()) {
+        if (placed.panel) RaiseIntoPlace(placed);
     }
     ShowBottomPanel();
 }
 
-void UIBattle::RaiseIntoPlace(SceneObject& panel) const {
-    const Vec2 place = panel.Rect().AnchoredPosition();
+void UIBattle::RaiseIntoPlace(const Placed& placed) const {
+    SceneObject& panel = *placed.panel;
     panel.SetActive(true);
-    panel.Rect().SetAnchoredPosition(place + Vec2{0, topUIOffscreenPosition});
-    TweenAnchoredMoveY(panel, place.y, topAnimationDuration)
+    panel.Rect().SetAnchoredPosition(
+        {panel.Rect().AnchoredPosition().x, placed.place.y + topUIOffscreenPosition});
+    TweenAnchoredMoveY(panel, placed.place.y, topAnimationDuration)
         .Eased(animationEase)
         .InRealTime()
         .OwnedBy(*this);

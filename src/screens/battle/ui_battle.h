@@ -15,6 +15,7 @@ class Label;
 namespace game {
 
 class UnitBossHPBar;
+class UnitCreep;
 
 /// The battle's heads-up display: the counters, the boss's bar and the hold-to-fire button. It also
 /// slides the screen's panels into place, and sets down the chapter's map. Any of its widgets may
@@ -65,25 +66,35 @@ public:
     void OnHoldDown();
     void OnHoldUp();
 
+    /// The places of the six panels in the scene, taken when the HUD starts.
+    engine::Vec2 topUIOriginalPosition{0}, btnSellOriginalPosition{0};
+    engine::Vec2 highlightUIOriginalPosition{0}, deployUIOriginalPosition{0};
+    engine::Vec2 boardUIOriginalPosition{0}, bottomUIOriginalPosition{0};
+
 private:
     void RegisterInstance() override;
     void OnStart() override;
     void OnUpdate() override;
 
     void OnGoldChanged(int gold);
+    /// After the battle has taken the hit point off.
+    void OnCreepReachBase(UnitCreep& creep);
     void ShowWave(int wave);
     void PlaceMap(int chapter);
     void UpdateFreeFire(bool fighting);
     void UpdateZombiesLeft(bool fighting);
 
-    std::array<engine::Ref<engine::SceneObject>, 5> UpperPanels() const;
+    struct Placed {
+        engine::Ref<engine::SceneObject> panel;
+        engine::Vec2 place;
+    };
+    std::array<Placed, 5> UpperPanels() const;
     engine::Routine Enter();
-    void RaiseIntoPlace(engine::SceneObject& panel) const;
+    void RaiseIntoPlace(const Placed& placed) const;
     engine::Tween SlideBottomPanel(float x) const;
     float BottomOffscreenX() const;
 
     int maxWave = 0;
-    engine::Vec2 bottomUIOriginalPosition{0};
 };
 
 }  // namespace game

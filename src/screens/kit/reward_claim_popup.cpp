@@ -16,14 +16,16 @@ void RewardClaimPopup::RegisterInstance() {
     }
 }
 
-void RewardClaimPopup::ShowRewardPopup(const Sprite* rewardSprite, int amount,
-                                       std::string_view rewardName, std::function<void()> onClosed,
-                                       float customAutoCloseDelay) {
+void RewardClaimPopup::ShowRewardPopup(const Sprite* sprite, int amount, std::string_view name,
+                                       std::function<void()> onClosed, float customAutoCloseDelay) {
+    rewardSprite = sprite;
+    rewardAmount = amount;
+    rewardName = name;
     onPopupClosed = std::move(onClosed);
     uiContent->SetActive(true);
     titleText->SetText(fmt::format("You Got \n<color=green>{}!", rewardName));
     rewardIcon->sprite = rewardSprite;
-    rewardAmountText->SetText(fmt::format("x{}", amount));
+    rewardAmountText->SetText(fmt::format("x{}", rewardAmount));
     PlayEntrance();
     if (!autoCloseEnabled) return;
     autoClose.Stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -29,10 +30,14 @@ public:
     bool autoCloseEnabled = true;
     float autoCloseDelay = 3;
 
+    /// The reward shown last.
+    const engine::Sprite* rewardSprite = nullptr;
+    int rewardAmount = 0;
+    std::string rewardName;
+
     /// A delay of 0 or less means `autoCloseDelay`.
-    void ShowRewardPopup(const engine::Sprite* rewardSprite, int amount,
-                         std::string_view rewardName, std::function<void()> onClosed = {},
-                         float customAutoCloseDelay = -1);
+    void ShowRewardPopup(const engine::Sprite* sprite, int amount, std::string_view name,
+                         std::function<void()> onClosed = {}, float customAutoCloseDelay = -1);
     void ClosePopup();
     /// A delay of 0 or less keeps the present one.
     void SetAutoClose(bool enabled, float delay);
