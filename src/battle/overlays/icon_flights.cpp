@@ -37,7 +37,7 @@ void IconFlights::Fly(Template icon, Widget start, Widget target, std::function<
 void IconFlights::Arrive(Widget target, const std::function<void()>& onArrival) {
     if (bouncing.IsActive()) {
         bouncing.Kill();
-        bounced->SetLocalScale(1);
+        if (bounced) bounced->SetLocalScale(1);
     }
     if (onArrival) onArrival();
     bounced = target;
