@@ -1,6 +1,7 @@
 #include "content/scenes/login_scene.h"
 
 #include "content/scenes/transitions.h"
+#include "content/services.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/ui/slider.h"
@@ -43,6 +44,7 @@ void AddLoading(UILoadingLogin& screen, Parent canvas) {
 }  // namespace
 
 void BuildLoginScene() {
+    AddLastingServices();
     SceneObject& canvas = CreateCanvas("Boot", order::Page);
     auto& screen = canvas.Add<UILoadingLogin>();
     screen.ease = Ease::InOutSine;
