@@ -3,6 +3,8 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/scenes/kit.h"
+#include "content/scenes/login_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
@@ -26,6 +28,8 @@ void RegisterContent() {
     RegisterUnitTemplates();
     RegisterWeaponTemplates();
 
+    engine::RegisterScene({"scene_login", BuildLoginScene});
+    engine::RegisterScene({"scene_main_menu", BuildMainMenuScene});
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
 }

@@ -22,10 +22,14 @@ Service& AddService() {
 
 }  // namespace
 
-void AddServices(Player player) {
-    const bool scratch = player == Player::Scratch;
+void AddLastingServices() {
     AddService<GlobalData>();
     if (!AudioManager::instance) AddService<AudioManager>();
+}
+
+void AddServices(Player player) {
+    const bool scratch = player == Player::Scratch;
+    AddLastingServices();
     AddService<GameConfigManager>();
     AddService<GameDataManager>().scratch = scratch;
     AddService<SpriteResourceManager>();

@@ -12,5 +12,7 @@ enum class Player {
 /// Adds the managers that every scene has. Call it first, so that they are ready before anything
 /// else in the scene is created. Only for the build function of a scene.
 void AddServices(Player player);
+/// Only those that outlive the scene, for a scene that reads no table and no save.
+void AddLastingServices();
 
 }  // namespace game

@@ -13,6 +13,7 @@ EngineTest::EngineTest() {
     options.log.listener = [this](engine::LogLevel, std::string_view text) {
         log.emplace_back(text);
     };
+    options.audio.listener = [this](std::string_view clip) { sounds.emplace_back(clip); };
     runtime = std::make_unique<engine::Runtime>(std::move(options));
 }
 

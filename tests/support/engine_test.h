@@ -30,6 +30,8 @@ protected:
     bool Logged(std::string_view text) const;
 
     std::vector<std::string> log;
+    /// Every clip that was started, in order.
+    std::vector<std::string> sounds;
     engine::InputQueue input;
     std::unique_ptr<engine::Runtime> runtime;
 

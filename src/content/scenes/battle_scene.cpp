@@ -5,6 +5,7 @@
 #include "content/scenes/board_view.h"
 #include "content/scenes/boss_warning_view.h"
 #include "content/scenes/kit.h"
+#include "content/scenes/transitions.h"
 #include "content/services.h"
 
 namespace game {
@@ -16,6 +17,8 @@ void BuildBattleScene() {
     AddBattleHud(core, board);
     AddBossWarning();
     AddToast();
+    AddCurtain();
+    AddIris();
 }
 
 }  // namespace game

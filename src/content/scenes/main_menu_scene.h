@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Builds `scene_main_menu`.
+void BuildMainMenuScene();
+
+}  // namespace game
