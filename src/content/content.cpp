@@ -3,6 +3,7 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/scenes/kit.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
 
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
+    engine::RegisterScene({"scene_main_menu", BuildMainMenuScene});
 }
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// Builds `scene_main_menu`: the campaign page with the chapter's island, the top bar, the tab bar
+/// and the offer to continue an unfinished battle.
+void BuildMainMenuScene();
+
+}  // namespace game
