@@ -1,12 +1,25 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/scenes/campaign_page.h"
+#include "content/scenes/kit.h"
+#include "content/scenes/menu_bars.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
+#include "screens/menu/ui_campaign.h"
+#include "screens/menu/ui_menu_buttons.h"
 
 namespace game {
 
 void BuildMainMenuScene() {
     AddServices(Player::Real);
+    const CampaignPage campaign = AddCampaignPage();
+    const TopBar top = AddTopBar();
+    campaign.page.Get<UICampaign>()->playerInfoPanel = top.slider;
+
+    std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
+    pages[UIMenuButtons::CampaignTab] = campaign.page;
+    AddTabBar(std::move(pages));
+    AddToast();
     AddCurtain();
     AddIris();
 }

@@ -15,7 +15,12 @@ namespace game {
 
 /// The main menu's home tab. It shows the player's current chapter (title, rewards, and its map
 /// with a few of its zombies and a turret), carries the red dots of the daily reward and the
-/// quests, and leads into the battle.
+/// quests, and leads into the battle. N moves on to the next chapter and shows it.
+///
+/// The scene provides `mapContainer`; every map holds the direct children "player_spawner" and
+/// "enemy_spawner", under which the preview stands. The preview zombies stand idle, and the
+/// turret neither aims nor fires. Without a row for the chapter, as past the last one, FIGHT is
+/// disabled.
 class UICampaign : public ManualSingletonMono<UICampaign> {
 public:
     /// Most zombies in the preview.
@@ -66,9 +71,12 @@ public:
     void UpdateQuestNotification(bool isShow);
 
 private:
+    void UnregisterInstance() override;
     void OnStart() override;
     void OnEnable() override;
     void OnUpdate() override;
+
+    engine::TweenList tweens;
 };
 
 }  // namespace game

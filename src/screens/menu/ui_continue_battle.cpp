@@ -1,0 +1,45 @@
+#include "screens/menu/ui_continue_battle.h"
+
+#include "battle/flow/tutorial_hooks.h"
+#include "foundation/scenes/scene_name.h"
+#include "game_data/player/game_data_manager.h"
+#include "screens/menu/scene_entry.h"
+
+namespace game {
+
+namespace {
+
+DataPipeBattle& SavedBoard() {
+    return GameDataManager::PlayerMe().Data.KeyBattle.lastbattleData;
+}
+
+bool TutorialPending() {
+    const TutorialHooks* tutorial = TutorialHooks::Find();
+    return tutorial && tutorial->isTut;
+}
+
+void Show(const engine::Ref<engine::SceneObject>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+}  // namespace
+
+void UIContinueBattle::OnStart() {
+    const bool offered = !SavedBoard().IsNullOrEmpty() && !TutorialPending();
+    Show(UIContent, offered);
+    // Forgotten in memory only: the next save of the record stores the empty board.
+    if (!offered) SavedBoard() = {};
+}
+
+void UIContinueBattle::OnClickContinueBattle() {
+    if (SavedBoard().IsNullOrEmpty()) return;
+    GoToScene(SceneName::Battle);
+}
+
+void UIContinueBattle::OnClickClose() {
+    Show(UIContent, false);
+    SavedBoard() = {};
+    GameDataManager::PlayerMe().SaveData();
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "screens/menu/ui_user_info.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/text.h"
+#include "engine/tween/tweens.h"
+#include "foundation/events/game_event_publisher.h"
+#include "foundation/sprites/sprite_resource_manager.h"
+#include "game_data/config/config_account_level.h"
+#include "game_data/config/game_config_manager.h"
+#include "game_data/player/game_data_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float CountSeconds = 0.5f;
+
+/// The labels hold only numbers that the menu wrote, so a failure to read one counts from 0.
+int NumberIn(const Ref<Label>& label, std::string_view until = {}) {
+    if (!label) return 0;
+    std::string_view text = label->Text();
+    if (!until.empty()) text = text.substr(0, text.find(until));
+    return ParseInt(Trim(text)).value_or(0);
+}
+
+void Write(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+/// 1 for a level that the table does not know, so that the bar never divides by 0.
+int ExpToNextLevel(int level) {
+    const auto* record = GameConfigManager::ConfigAccountLevel().GetRecordByLevel(level);
+    return record ? record->exp : 1;
+}
+
+const Sprite* AvatarSprite(std::string_view avatar) {
+    const auto sprites = SpriteResourceManager::Instance();
+    return sprites ? sprites->GetIconCommon(avatar) : nullptr;
+}
+
+}  // namespace
+
+void UIUserInfo::OnStart() {
+    Subscribe();
+    LoadUI();
+}
+
+void UIUserInfo::UnregisterInstance() {
+    ManualSingletonMono::UnregisterInstance();
+    Unsubscribe();
+    tweens.KillAll();
+}
+
+void UIUserInfo::Subscribe() {
+    GameEventPublisher::OnGemChangedE.Add(this, &UIUserInfo::OnGemChanged);
+    GameEventPublisher::OnSkillPointChangedE.Add(this, &UIUserInfo::OnSkillPointChanged);
+    GameEventPublisher::OnChangedNameProfileE.Add(this, &UIUserInfo::OnChangedNameProfile);
+    GameEventPublisher::OnChangedAvatarE.Add(this, &UIUserInfo::OnChangedAvatar);
+    GameEventPublisher::OnLevelUpE.Add(this, &UIUserInfo::OnLevelUp);
+}
+
+void UIUserInfo::Unsubscribe() {
+    GameEventPublisher::OnGemChangedE.Remove(this, &UIUserInfo::OnGemChanged);
+    GameEventPublisher::OnSkillPointChangedE.Remove(this, &UIUserInfo::OnSkillPointChanged);
+    GameEventPublisher::OnChangedNameProfileE.Remove(this, &UIUserInfo::OnChangedNameProfile);
+    GameEventPublisher::OnChangedAvatarE.Remove(this, &UIUserInfo::OnChangedAvatar);
+    GameEventPublisher::OnLevelUpE.Remove(this, &UIUserInfo::OnLevelUp);
+}
+
+void UIUserInfo::LoadUI() {
+    const ClientDataPlayer& player = GameDataManager::PlayerMe();
+    const PlayerStatistics& statistic = player.Statistic;
+    const int needed = ExpToNextLevel(statistic.Level);
+    Write(textUsername, player.Profile.displayName);
+    Write(textLevel, std::to_string(statistic.Level));
+    Write(textLevelProgress, fmt::format("{0} / {1}", statistic.Exp, needed));
+    if (sliderLevelProgress) {
+        sliderLevelProgress->fillAmount =
+            static_cast<float>(statistic.Exp) / static_cast<float>(needed);
+    }
+    const std::string gems = std::to_string(player.Currency.Gem());
+    Write(textGemOwned, gems);
+    Write(garage_textGemOwned, gems);
+    const std::string points = std::to_string(player.Currency.SkillPoint());
+    Write(textSkillPointOwned, points);
+    Write(skill_textSkillPointOwned, points);
+    if (imgAvatar) imgAvatar->sprite = AvatarSprite(player.Profile.avatar);
+}
+
+void UIUserInfo::CountUp(const Ref<Label>& from, const Ref<Label>& mate, int to) {
+    tweens.Add(TweenValue(*this, NumberIn(from), to, CountSeconds, [from, mate](int value) {
+        Write(from, std::to_string(value));
+        Write(mate, std::to_string(value));
+    }));
+}
+
+void UIUserInfo::OnGemChanged(int value) {
+    CountUp(textGemOwned, garage_textGemOwned, value);
+}
+
+void UIUserInfo::OnSkillPointChanged(int value) {
+    CountUp(textSkillPointOwned, skill_textSkillPointOwned, value);
+}
+
+void UIUserInfo::OnChangedNameProfile(const std::string& name) {
+    Write(textUsername, name);
+}
+
+void UIUserInfo::OnChangedAvatar(const std::string& avatar) {
+    if (imgAvatar) imgAvatar->sprite = AvatarSprite(avatar);
+}
+
+void UIUserInfo::OnLevelUp(int lv) {
+    const int needed = ExpToNextLevel(lv);
+    Write(textLevel, std::to_string(lv));
+    const int exp = GameDataManager::PlayerMe().Statistic.Exp;
+    tweens.Add(TweenValue(*this, NumberIn(textLevelProgress, "/"), exp, CountSeconds,
+                          [this, needed](int value) {
+                              Write(textLevelProgress, fmt::format("{0} / {1}", value, needed));
+                              if (sliderLevelProgress) {
+                                  sliderLevelProgress->fillAmount =
+                                      static_cast<float>(value) / static_cast<float>(needed);
+                              }
+                          }));
+    LogError("Level: {}", lv);
+    LogError("Exp: {}", exp);
+}
+
+void UIUserInfo::ShowCampaignCurrency() {
+    ShowOnly(campaignCurrency);
+}
+
+void UIUserInfo::ShowSkillsCurrency() {
+    ShowOnly(skillsCurrency);
+}
+
+void UIUserInfo::ShowGarageCurrency() {
+    ShowOnly(garageCurrency);
+}
+
+void UIUserInfo::ShowOnly(const Ref<SceneObject>& group) {
+    for (const Ref<SceneObject>& each : {campaignCurrency, skillsCurrency, garageCurrency}) {
+        if (each) each->SetActive(each == group);
+    }
+}
+
+}  // namespace game
