@@ -22,6 +22,8 @@ using game::UIMenuButtons;
 
 /// The entrance and the tab bar's first calm are over.
 constexpr double SettleSeconds = 1.5;
+/// The curtain closes in a second; the next scene loads behind it.
+constexpr double CurtainSeconds = 1.2;
 
 /// Stands in for the tutorial's director, across the scene change that it has to see.
 struct Director : engine::Component, game::TutorialHooks {};
@@ -80,7 +82,8 @@ TEST_F(MainMenuTest, ShowsTheChapterWithItsPreviewAndFightEntersTheBattle) {
     }
 
     game->Tap("BtnFight");
-    game->Frames(2);
+    game->Step(CurtainSeconds);
+    EXPECT_TRUE(Played("sfx_close_metal_door"));
     EXPECT_EQ(Scene(), "scene_battle");
 }
 
@@ -110,7 +113,7 @@ TEST_F(MainMenuTest, TheOfferContinuesTheSavedBattle) {
     GiveSavedBoard(player);
     Open();
     game->Tap("BtnContinueBattle");
-    game->Frames(2);
+    game->Step(CurtainSeconds);
     EXPECT_EQ(Scene(), "scene_battle");
     EXPECT_EQ(game->State()["player"]["Statistic"]["Wave"], 2);
 }
