@@ -19,7 +19,8 @@ constexpr float MarkerSide = 60;
 constexpr int Ticks = 9;
 constexpr Color Tick = palette::White.WithAlpha(0.19f);
 constexpr Vec2 ItemSize{170, 170};
-constexpr Vec2 EndItemSize{150, 150};
+/// Six fit: a chapter pays five kinds of reward, and a battle's end may add one.
+constexpr Vec2 EndItemSize{118, 118};
 
 /// A child of the bar's track that keeps to its left end, as the markers and the ticks do.
 Place OnTrack(float x, float up, Vec2 size) {
@@ -128,7 +129,7 @@ void AddVictory(UIEndGame& popup, Parent panel) {
     for (const Place& star :
          {Centered(104, 104, -180, Down - 150), Centered(128, 128, 0, Down - 200),
           Centered(104, 104, 180, Down - 150)}) {
-        popup.stars.push_back(AddIcon(panel, "Star", star, "star").Object());
+        popup.stars.push_back(AddIcon(victory, "Star", star, "star").Object());
     }
 }
 
@@ -152,10 +153,10 @@ void AddProgress(UIEndGame& popup, Parent panel) {
 }
 
 void AddEndRewards(UIEndGame& popup, Parent panel) {
-    Image& box = AddPanel(panel, "Rewards", Centered(780, 290, 0, 210), Surface::Dark);
+    Image& box = AddPanel(panel, "Rewards", Centered(820, 250, 0, 200), Surface::Dark);
     popup.rewardPanel = box.Object();
     AddText(box, "Heading", AcrossTop(18, 44), "REWARDS", text::Accent.Sized(34));
-    auto& row = AddRow(box, "Items", AcrossBottom(28, EndItemSize.y, 20), 22);
+    auto& row = AddRow(box, "Items", AcrossBottom(34, EndItemSize.y, 20), 12);
     // Hidden until there is a reward to show.
     AddRewardItem(row, "Reward", EndItemSize).Object().SetActive(false);
     popup.rewardContainer = row.Object();

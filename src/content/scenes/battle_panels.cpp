@@ -109,7 +109,7 @@ Label& AddStat(Parent panel, std::string name, Place place, std::string_view ico
 
 void AddCard(UINewZombie& notice) {
     SceneObject& canvas = CreateCanvas("ZombieCard", order::Popup + 30);
-    const Popup card = AddPopup(canvas, "ZombieCard", {860, 1180}, "NEW ENEMY");
+    const Popup card = AddPopup(canvas, "ZombieCard", {860, 1080}, "NEW ENEMY");
     SceneObject& panel = card.panel;
     panel.Add<CanvasGroup>();
     notice.infoCardContainer = panel;
@@ -123,11 +123,11 @@ void AddCard(UINewZombie& notice) {
 
     constexpr float Left = -190;
     constexpr float Right = 190;
-    notice.healthText = AddStat(panel, "Health", Centered(300, 66, Left, 90), "icon_heart");
-    notice.speedText = AddStat(panel, "Speed", Centered(300, 66, Right, 90), "icon_arrow_right");
-    notice.damageText = AddStat(panel, "Damage", Centered(300, 66, Left, 180), "icon_sword");
-    notice.radiusText = AddStat(panel, "Defense", Centered(300, 66, Right, 180), "icon_shield");
-    Image& about = AddPanel(panel, "About", AcrossBottom(44, 250, 50), Surface::Dark);
+    notice.healthText = AddStat(panel, "Health", Centered(300, 66, Left, 140), "icon_heart");
+    notice.speedText = AddStat(panel, "Speed", Centered(300, 66, Right, 140), "icon_arrow_right");
+    notice.damageText = AddStat(panel, "Damage", Centered(300, 66, Left, 230), "icon_sword");
+    notice.radiusText = AddStat(panel, "Defense", Centered(300, 66, Right, 230), "icon_shield");
+    Image& about = AddPanel(panel, "About", AcrossBottom(44, 170, 50), Surface::Dark);
     notice.descriptionText =
         AddText(about, "Description", Stretched(28, 18, 28, 18), "", text::Paragraph.Top());
 }
