@@ -1,12 +1,15 @@
 #include "content/scenes/battle_scene.h"
 
 #include "content/scenes/battle_core.h"
+#include "content/scenes/battle_endings.h"
 #include "content/scenes/battle_hud.h"
+#include "content/scenes/battle_panels.h"
 #include "content/scenes/board_view.h"
 #include "content/scenes/boss_warning_view.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
+#include "screens/battle/ui_battle.h"
 
 namespace game {
 
@@ -14,8 +17,12 @@ void BuildBattleScene() {
     AddServices(Player::Real);
     const BattleCore core = AddBattleCore();
     const BoardView board = AddBoardView();
-    AddBattleHud(core, board);
+    const BattleHudView hud = AddBattleHud(core, board);
+    AddWaveBar(hud.hud.Object(), hud.topPanel);
+    AddBattlePanels(hud.topPanel);
+    AddNewEnemyNotice();
     AddBossWarning();
+    AddBattleEndings();
     AddToast();
     AddCurtain();
     AddIris();

@@ -1,0 +1,217 @@
+#include "content/scenes/battle_endings.h"
+
+#include "content/theme/sort_order.h"
+#include "content/theme/theme.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/particle_graphic.h"
+#include "screens/battle/ui_chest_reward_popup.h"
+#include "screens/battle/ui_end_game.h"
+#include "screens/battle/ui_vertical_wave_progress.h"
+
+namespace game {
+
+using namespace engine;
+using namespace theme;
+
+namespace {
+
+constexpr float MarkerSide = 60;
+constexpr int Ticks = 9;
+constexpr Color Tick = palette::White.WithAlpha(0.19f);
+constexpr Vec2 ItemSize{170, 170};
+/// Six fit: a chapter pays five kinds of reward, and a battle's end may add one.
+constexpr Vec2 EndItemSize{118, 118};
+
+/// A child of the bar's track that keeps to its left end, as the markers and the ticks do.
+Place OnTrack(float x, float up, Vec2 size) {
+    return {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {x, up}, .sizeDelta = size};
+}
+
+UICommonComp& AddMarkerTemplate(SceneObject& markers) {
+    Image& chest = AddIcon(markers, "Marker", OnTrack(0, 3, Vec2{MarkerSide}), "icon_chest");
+    auto& parts = chest.Object().Add<UICommonComp>();
+    parts.listImg = {chest};
+    parts.listText = {AddText(chest, "Wave", Centered(120, 34, 0, 45), "", text::Small)};
+    parts.listSprites = {LoadSprite("icon_chest"), LoadSprite("chest_open")};
+    chest.Object().SetActive(false);
+    return parts;
+}
+
+/// A reward in a slot: the first image is its icon, the first text its amount.
+UICommonComp& AddRewardItem(Parent parent, std::string name, Vec2 size) {
+    const ItemSlot slot = AddItemSlot(parent, std::move(name), Sized(size.x, size.y));
+    auto& parts = slot.slot.Object().Add<UICommonComp>();
+    parts.listImg = {slot.icon};
+    parts.listText = {slot.amount};
+    return parts;
+}
+
+/// Particles that one call throws out, even while the game is paused.
+ParticleSystem& AddBurst(Parent parent, std::string name, Place place, ParticleSettings settings) {
+    SceneObject& burst = AddGroup(parent, std::move(name), place);
+    burst.Add<ParticleGraphic>();
+    settings.loop = false;
+    settings.playOnEnable = false;
+    settings.rate = 0;
+    return burst.Add<ParticleSystem>(std::move(settings));
+}
+
+// The chest
+
+void AddChest(UIChestRewardPopup& popup, Parent panel) {
+    constexpr float Down = -210;
+    AddPicture(panel, "Rays", Centered(700, 700, 0, Down), "rays", palette::Brass.WithAlpha(0.4f));
+    AddPicture(panel, "Glow", Centered(520, 520, 0, Down), "glow",
+               palette::PaleGold.WithAlpha(0.6f));
+    SceneObject& chest = AddGroup(panel, "Chest", Centered(360, 360, 0, Down));
+    popup.chestContainer = chest;
+    popup.chestImage = AddIcon(chest, "Picture", Stretched(), "icon_chest");
+    popup.chestClosedSprite = LoadSprite("icon_chest");
+    popup.chestOpeningSprite = LoadSprite("chest_ajar");
+    popup.chestOpenedSprite = LoadSprite("chest_open");
+    popup.chestOpenParticle = AddBurst(panel, "Burst", Centered(0, 0, 0, Down - 30),
+                                       {.bursts = {{36}},
+                                        .radius = 40,
+                                        .lifetime = {0.6f, 1.1f},
+                                        .speed = {380, 820},
+                                        .size = {56, 110},
+                                        .rotation = {0, 360},
+                                        .color = palette::Brass,
+                                        .otherColor = palette::Cream,
+                                        .gravity = 900,
+                                        .drag = 1.5f,
+                                        .spin = {-180, 180},
+                                        .sprite = FindSprite("fx_star"),
+                                        .additive = true});
+}
+
+void AddChestRewards(UIChestRewardPopup& popup, Parent panel) {
+    popup.rewardTitle =
+        AddText(panel, "Title", Centered(820, 96, 0, 60), "", text::Title.Sized(70));
+    auto& rewards = AddRow(panel, "Rewards", Centered(820, ItemSize.y, 0, 220), 26);
+    popup.rewardsContainer = rewards.Object();
+    popup.rewardShineParticle = AddBurst(panel, "Shine", Centered(0, 0, 0, 220),
+                                         {.bursts = {{28}},
+                                          .shape = EmitterShape::Box,
+                                          .boxSize = {720, 170, 0},
+                                          .lifetime = {0.5f, 1},
+                                          .speed = {10, 40},
+                                          .size = {44, 88},
+                                          .color = palette::Cream,
+                                          .sizeOverLife = {0, 1, 0},
+                                          .sprite = FindSprite("fx_twinkle"),
+                                          .additive = true});
+    popup.claimButton =
+        AddButton(panel, "BtnClaim", BottomCenter(60, 460, 140), Hue::Green, "CLAIM").button;
+}
+
+// The end of the battle
+
+void AddHeaders(UIEndGame& popup, Parent panel) {
+    const Place ribbon = TopCenter(-50, 720, 136);
+    const Sign won = AddRibbon(panel, "VictoryHeader", ribbon, "VICTORY!");
+    won.label.style.gradient = text::Title.Golden().style.gradient;
+    popup.victoryHeader = won.plate.Object();
+    const Sign lost = AddRibbon(panel, "DefeatHeader", ribbon, "DEFEAT");
+    Greyed(lost.plate);
+    popup.failedHeader = lost.plate.Object();
+}
+
+void AddVictory(UIEndGame& popup, Parent panel) {
+    constexpr float Down = -255;
+    SceneObject& victory = AddGroup(panel, "Victory");
+    AddPicture(victory, "Rays", Centered(760, 760, 0, Down), "rays",
+               palette::Brass.WithAlpha(0.45f));
+    AddPicture(victory, "Glow", Centered(520, 520, 0, Down), "glow",
+               palette::PaleGold.WithAlpha(0.55f));
+    popup.victory = victory;
+    popup.trophy = AddIcon(panel, "Trophy", Centered(280, 280, 0, Down), "icon_cup").Object();
+    for (const Place& star :
+         {Centered(104, 104, -180, Down - 150), Centered(128, 128, 0, Down - 200),
+          Centered(104, 104, 180, Down - 150)}) {
+        popup.stars.push_back(AddIcon(victory, "Star", star, "star").Object());
+    }
+}
+
+void AddDefeat(UIEndGame& popup, Parent panel) {
+    constexpr float Down = -255;
+    SceneObject& failed = AddGroup(panel, "Defeat");
+    AddPicture(failed, "Glow", Centered(520, 520, 0, Down), "glow", palette::Red.WithAlpha(0.4f));
+    Greyed(AddIcon(failed, "Skull", Centered(250, 250, 0, Down), "icon_skull"));
+    popup.failed = failed;
+}
+
+void AddProgress(UIEndGame& popup, Parent panel) {
+    SceneObject& progress = AddGroup(panel, "Progress", Centered(720, 150, 0, -30));
+    popup.progress = progress;
+    popup.waveProgressText =
+        AddText(progress, "Wave", AcrossTop(0, 64), "", text::Heading.Sized(52));
+    const LabelledBar bar = AddLabelledBar(progress, "WaveBar", AcrossBottom(8, 58), Hue::Green);
+    popup.progressBar = bar.track.Object();
+    popup.waveProgress = bar.fill;
+    popup.waveProgressPercentage = bar.label;
+}
+
+void AddEndRewards(UIEndGame& popup, Parent panel) {
+    Image& box = AddPanel(panel, "Rewards", Centered(820, 250, 0, 200), Surface::Dark);
+    popup.rewardPanel = box.Object();
+    AddText(box, "Heading", AcrossTop(18, 44), "REWARDS", text::Accent.Sized(34));
+    auto& row = AddRow(box, "Items", AcrossBottom(34, EndItemSize.y, 20), 12);
+    // Hidden until there is a reward to show.
+    AddRewardItem(row, "Reward", EndItemSize).Object().SetActive(false);
+    popup.rewardContainer = row.Object();
+    popup.claimButton =
+        AddButton(panel, "BtnClaim", BottomCenter(56, 480, 150), Hue::Green, "CLAIM").button;
+}
+
+}  // namespace
+
+void AddWaveBar(SceneObject& hud, SceneObject& topPanel) {
+    auto& bar = hud.Add<UIVerticalWaveProgress>();
+    const Bar track = AddBar(topPanel, "WaveBar", At(220, 154, 640, 24), Hue::Green);
+    bar.barContainer = track.track.Object();
+    bar.fillImage = track.fill;
+    const float step = track.track.Object().Rect().Size().x / (Ticks + 1);
+    for (int i = 1; i <= Ticks; ++i) {
+        AddPicture(track.track, "Tick", OnTrack(step * i, 0, {3, 14}), "rounded", Tick);
+    }
+    SceneObject& markers = AddGroup(track.track, "Markers");
+    bar.startPoint = markers;
+    bar.uiReward = AddMarkerTemplate(markers);
+}
+
+void AddBattleEndings() {
+    SceneObject& chestCanvas = CreateCanvas("ChestPopup", order::Popup);
+    auto& chest = chestCanvas.Add<UIChestRewardPopup>();
+    SceneObject& chestContent = AddGroup(chestCanvas, "Content");
+    chest.uiContent = chestContent;
+    chest.backgroundOverlay = AddDimmer(chestContent).Object().Add<CanvasGroup>();
+    Image& chestPanel = AddPanel(chestContent, "Panel", Centered(880, 1100), Surface::Window);
+    chestPanel.takesPointer = true;
+    chest.popupContainer = chestPanel.Object();
+    AddChest(chest, chestPanel);
+    AddChestRewards(chest, chestPanel);
+    SceneObject& templates = AddGroup(chestContent, "Templates");
+    chest.rewardItemTemplate = AddRewardItem(templates, "Reward", ItemSize);
+    templates.SetActive(false);
+    chestContent.SetActive(false);
+
+    SceneObject& endCanvas = CreateCanvas("EndGame", order::Popup + 10);
+    auto& end = endCanvas.Add<UIEndGame>();
+    SceneObject& endContent = AddGroup(endCanvas, "Content");
+    end.uiContent = endContent;
+    Image& veil = AddPicture(endContent, "Background", Stretched(), "veil");
+    veil.takesPointer = true;
+    end.backgroundImage = veil;
+    Image& endPanel = AddPanel(endContent, "Panel", Centered(900, 1260), Surface::Window);
+    endPanel.takesPointer = true;
+    end.popupPanel = endPanel.Object();
+    AddVictory(end, endPanel);
+    AddDefeat(end, endPanel);
+    AddHeaders(end, endPanel);
+    AddProgress(end, endPanel);
+    AddEndRewards(end, endPanel);
+    endContent.SetActive(false);
+}
+
+}  // namespace game
