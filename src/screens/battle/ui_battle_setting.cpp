@@ -5,7 +5,7 @@
 #include "engine/storage/storage.h"
 #include "foundation/scenes/scene_name.h"
 #include "foundation/sound/audio_manager.h"
-#include "screens/battle/leave_for_scene.h"
+#include "screens/boot/leave_for_scene.h"
 #include "screens/kit/punch_scale.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/scenes/scene_name.h"
 #include "foundation/sprites/sprite_resource_manager.h"
-#include "screens/battle/leave_for_scene.h"
+#include "screens/boot/leave_for_scene.h"
 
 namespace game {
 

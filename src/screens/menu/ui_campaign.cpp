@@ -22,8 +22,8 @@
 #include "game_data/config/game_config_manager.h"
 #include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/boot/leave_for_scene.h"
 #include "screens/menu/menu_rules.h"
-#include "screens/menu/scene_entry.h"
 #include "screens/menu/ui_user_info.h"
 
 namespace game {
@@ -268,7 +268,7 @@ void UICampaign::OnClickedStartBattle() {
         KillTweensOf(startBattleButton->Object());
     }
     tweens.KillAll();
-    GoToScene(SceneName::Battle);
+    LeaveForScene(SceneName::Battle);
 }
 
 void UICampaign::EnableCampaignObject() {

@@ -3,7 +3,7 @@
 #include "battle/flow/tutorial_hooks.h"
 #include "foundation/scenes/scene_name.h"
 #include "game_data/player/game_data_manager.h"
-#include "screens/menu/scene_entry.h"
+#include "screens/boot/leave_for_scene.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void UIContinueBattle::OnStart() {
 
 void UIContinueBattle::OnClickContinueBattle() {
     if (SavedBoard().IsNullOrEmpty()) return;
-    GoToScene(SceneName::Battle);
+    LeaveForScene(SceneName::Battle);
 }
 
 void UIContinueBattle::OnClickClose() {

@@ -1,4 +1,4 @@
-#include "screens/menu/scene_entry.h"
+#include "screens/boot/leave_for_scene.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void GoToScene(std::string_view scene) {
+void LeaveForScene(std::string_view scene) {
     if (const engine::Ref<UIScreenCloseEffect> curtain = UIScreenCloseEffect::Instance()) {
         curtain->CloseScreen(std::string(scene));
     } else {
