@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/config/config_account_level.h"
 #include "game_data/config/config_avatar.h"
 #include "game_data/config/config_bonus_item.h"
@@ -290,14 +292,19 @@ TEST_F(ShippedTables, EveryPictureThatATableNamesExists) {
     for (const auto& row : Tables::ConfigEnemy().Records()) names.push_back(row.avatar);
     for (const auto& row : Tables::ConfigBonusItem().Records()) names.push_back(row.icon);
     for (const auto& row : Tables::ConfigBonusPipe().Records()) names.push_back(row.icon);
-    // The shards' icons and the avatars are not drawn yet.
-    for (const auto& row : Tables::ConfigSpriteResource().Records()) {
-        if (!row.itemId.starts_with("shard_")) names.push_back(row.icon);
-    }
-    EXPECT_EQ(names.size(), Tables::ConfigEnemy().Records().size() +
-                                Tables::ConfigBonusItem().Records().size() +
-                                Tables::ConfigBonusPipe().Records().size() + 5);
+    for (const auto& row : Tables::ConfigSpriteResource().Records()) names.push_back(row.icon);
+    for (const auto& row : Tables::ConfigAvatar().Records()) names.push_back(row.avt_name);
     for (const auto& name : names) EXPECT_TRUE(engine::FindSprite(name)) << name;
+
+    // The screens reach them by the profile's avatar and by the reward's item.
+    const auto& sprites = engine::CreateObject("Sprites").Add<SpriteResourceManager>();
+    for (const auto& row : Tables::ConfigAvatar().Records()) {
+        EXPECT_NE(sprites.GetIconCommon(row.avt_name), nullptr) << row.avt_name;
+        EXPECT_EQ(sprites.GetAvatarSprite(row.avt_name), sprites.GetIconCommon(row.avt_name));
+    }
+    for (const auto& row : Tables::ConfigSpriteResource().Records()) {
+        EXPECT_NE(sprites.GetRewardsIcon(row.itemId), nullptr) << row.itemId;
+    }
 }
 
 }  // namespace
