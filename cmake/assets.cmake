@@ -22,14 +22,20 @@ foreach(file IN LISTS plain_files)
 endforeach()
 
 file(GLOB_RECURSE models CONFIGURE_DEPENDS ${assets}/Models/* ${assets}/Portraits/*)
+# The folder is taken anew, so that a portrait that is no longer listed does not linger.
 add_custom_command(OUTPUT ${portraits}/stamp DEPENDS bake_models ${models}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${portraits}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${portraits}
     COMMAND bake_models portraits ${portraits}
     COMMAND ${CMAKE_COMMAND} -E touch ${portraits}/stamp
     COMMENT "Checking the models and taking their portraits")
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${assets}/Sprites/*.svg ${assets}/Sprites/*.png)
+# Written only when the list changes, so that removing a drawing packs the atlas again.
+string(JOIN "\n" drawing_list ${drawings})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/drawings.txt CONTENT "${drawing_list}\n")
 add_custom_command(OUTPUT ${resources}/Sprites/atlas.png ${resources}/Sprites/index.json
-    DEPENDS bake_atlas ${drawings} ${portraits}/stamp
+    DEPENDS bake_atlas ${drawings} ${portraits}/stamp ${PROJECT_BINARY_DIR}/drawings.txt
     COMMAND bake_atlas ${resources}/Sprites ${assets}/Sprites ${portraits}
     COMMENT "Packing the sprite atlas")
 list(APPEND baked ${resources}/Sprites/atlas.png)
