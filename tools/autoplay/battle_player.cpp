@@ -10,6 +10,7 @@ using nlohmann::json;
 namespace {
 
 constexpr double SetupSeconds = 30;
+constexpr double TutorialPauseSeconds = 3;
 constexpr double RestSeconds = 0.25;
 constexpr double DropSettleSeconds = 0.4;
 constexpr double StartSeconds = 3;
@@ -80,22 +81,31 @@ bool WantsFreeFire(const json& battle, bool holding) {
 
 void BattlePlayer::PlaySetup() {
     int rerollsLeft = RerollsPerSetup;
+    int gestures = 0;
     int misses = 0;
     double waited = 0;
-    for (int gesture = 0;; ++gesture) {
-        if (gesture > MostGestures) {
-            throw Stuck(fmt::format("The setup phase took more than {} gestures", MostGestures));
-        }
+    double waitedForTutorial = 0;
+    for (;;) {
         const json state = screen.State();
         if (BattleState(state) == "Battle") return;
-        if (screen.PressIfPressable("BtnClaim") || screen.FollowTutorial(state)) continue;
-        if (BattleState(state) != "Setup" || !screen.Pressable("BtnStart")) {
+        if (screen.PressIfPressable("BtnClaim") || screen.FollowTutorial(state)) {
+            waitedForTutorial = 0;
+            continue;
+        }
+        // A tutorial between two of its steps may refuse what the bot would do on its own.
+        const bool tutorialPending = state.at("tutorial").is_object();
+        if (BattleState(state) != "Setup" || !screen.Pressable("BtnStart") ||
+            (tutorialPending && waitedForTutorial < TutorialPauseSeconds)) {
             if ((waited += RestSeconds) > SetupSeconds) {
                 throw Stuck(
                     fmt::format("Waited {} s for the setup phase's BtnStart", SetupSeconds));
             }
+            waitedForTutorial += RestSeconds;
             screen.Driver().Step(RestSeconds);
             continue;
+        }
+        if (++gestures > MostGestures) {
+            throw Stuck(fmt::format("The setup phase took more than {} gestures", MostGestures));
         }
         const BoardView view = ReadBoard(state.at("board"));
         const Step step = PlanStep(view.board, view.offers, GoldBattle(state), rerollsLeft);
@@ -164,6 +174,10 @@ WaveReport BattlePlayer::PlayWave() {
         if (report.seconds > LongestWaveSeconds) {
             throw Stuck(
                 fmt::format("Wave {} went on for more than {} s", report.wave, LongestWaveSeconds));
+        }
+        if (!holding && screen.FollowTutorial(state)) {
+            state = screen.State();
+            continue;
         }
         const bool wanted = WantsFreeFire(state.at("battle"), holding);
         if (wanted && !holding) {

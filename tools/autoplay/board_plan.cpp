@@ -26,8 +26,9 @@ constexpr double GoldWorth = 0.02;
 constexpr double LeastGain = 0.01;
 /// A reroll should leave enough for a turret.
 constexpr int GoldToReroll = 20;
-/// Ways counted toward one end before the search gives up; a full board of crosses has 8,512.
-constexpr int WalkBudget = 200'000;
+/// Steps of the search toward one end before it gives up: enough for all 8,512 ways across a full
+/// board of crosses.
+constexpr int WalkBudget = 1'000'000;
 
 Side Opposite(Side side) {
     switch (side) {
@@ -181,9 +182,10 @@ class Choice {
 public:
     Choice(const Board& board, int gold) : before(Value(board)), gold(gold) {}
 
-    void Consider(Step step, Board after, int cost) {
+    /// `outlook`, when given, is the value that the step leads to with what follows at once.
+    void Consider(Step step, Board after, int cost, std::optional<double> outlook = {}) {
         if (cost > gold) return;
-        step.gain = Value(after) - before - cost * GoldWorth;
+        step.gain = outlook.value_or(Value(after)) - before - cost * GoldWorth;
         if (step.gain <= best.gain) return;
         step.after = std::move(after);
         best = std::move(step);
@@ -198,7 +200,34 @@ private:
     Step best{.gain = LeastGain};
 };
 
-void ConsiderOffer(Choice& choice, const Board& board, const Offer& offer, int slot) {
+/// What `board` is worth once the best of the other offers is laid beside the new end on `end`,
+/// less that pipe's gold; just its own worth when none of them helps. An end is bought before the
+/// pipe that feeds it, and should stand where an offered pipe can join it.
+double Outlook(const Board& board, Tile end, const std::vector<std::optional<Offer>>& offers,
+               int boughtSlot, int goldLeft) {
+    double best = Value(board);
+    for (size_t slot = 0; slot < offers.size(); ++slot) {
+        const std::optional<Offer>& offer = offers[slot];
+        if (static_cast<int>(slot) == boughtSlot || !offer || !IsPipe(offer->type) ||
+            offer->cost > goldLeft) {
+            continue;
+        }
+        for (const Side side : EverySide) {
+            const Tile tile = Beside(end, side);
+            if (!board.Contains(tile) || board.At(tile)) continue;
+            for (const int turn : DistinctTurns(offer->type)) {
+                Board after = board;
+                after.Set(tile, Piece{offer->type, offer->level, turn});
+                best = std::max(best, Value(after) - offer->cost * GoldWorth);
+            }
+        }
+    }
+    return best;
+}
+
+void ConsiderOffer(Choice& choice, const Board& board,
+                   const std::vector<std::optional<Offer>>& offers, int slot, int gold) {
+    const Offer& offer = *offers.at(static_cast<size_t>(slot));
     const bool known = IsEnd(offer.type) || IsPipe(offer.type);
     if (!known) return;
     if (IsTurret(offer.type) && board.CountTurrets() >= MostTurrets) return;
@@ -210,9 +239,13 @@ void ConsiderOffer(Choice& choice, const Board& board, const Offer& offer, int s
             for (const int turn : turns) {
                 Board after = board;
                 after.Set(tile, Piece{offer.type, offer.level, turn});
+                std::optional<double> outlook;
+                if (IsEnd(offer.type)) {
+                    outlook = Outlook(after, tile, offers, slot, gold - offer.cost);
+                }
                 choice.Consider(
                     {.kind = Step::Kind::Buy, .slot = slot, .to = tile, .taps = turn / 90},
-                    std::move(after), offer.cost);
+                    std::move(after), offer.cost, outlook);
             }
         } else if (there->type == offer.type && there->level == offer.level && CanMerge(*there)) {
             Board after = board;
@@ -366,7 +399,7 @@ Step PlanStep(const Board& board, const std::vector<std::optional<Offer>>& offer
               int rerollsLeft) {
     Choice choice(board, gold);
     for (size_t slot = 0; slot < offers.size(); ++slot) {
-        if (offers[slot]) ConsiderOffer(choice, board, *offers[slot], static_cast<int>(slot));
+        if (offers[slot]) ConsiderOffer(choice, board, offers, static_cast<int>(slot), gold);
     }
     ConsiderBoard(choice, board);
     if (choice.Found()) return choice.Best();

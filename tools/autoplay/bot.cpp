@@ -110,7 +110,7 @@ void Bot::LeaveBattle(bool wonTheGoal) {
                 "Waited {} s for a BtnClaim or the main menu after the battle", BattleEndSeconds);
             if (!wonTheGoal) throw Stuck(missing);
             // The goal is won; only the rewards' screens failed to come.
-            fmt::print(stderr, "{}\n", missing);
+            notices.push_back(missing);
             finished = true;
             return;
         }

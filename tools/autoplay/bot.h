@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "autoplay/battle_player.h"
 
@@ -38,6 +39,8 @@ public:
     /// Whether the goal was reached, and if not why.
     bool Reached() const { return !shortfall; }
     const std::optional<std::string>& Shortfall() const { return shortfall; }
+    /// What went amiss without keeping the goal out of reach.
+    const std::vector<std::string>& Notices() const { return notices; }
     const Tally& Result() const { return tally; }
 
 private:
@@ -53,6 +56,7 @@ private:
     std::ostream& lines;
     Tally tally;
     std::optional<std::string> shortfall;
+    std::vector<std::string> notices;
     bool finished = false;
     int lostChapter = 0;
     int defeatsInARow = 0;

@@ -100,6 +100,7 @@ int Play(const Command& command) {
         fmt::print(stderr, "{}: {}\n", Name, stuck.what());
         status = game::Failure;
     }
+    for (const std::string& notice : bot.Notices()) fmt::print(stderr, "{}: {}\n", Name, notice);
     if (bot.Shortfall()) {
         fmt::print(stderr, "{}: {}\n", Name, *bot.Shortfall());
         status = game::Failure;
