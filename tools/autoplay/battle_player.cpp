@@ -19,6 +19,7 @@ constexpr double LongestWaveSeconds = 1200;
 constexpr double WaveEndSeconds = 15;
 /// A setup phase that needs more gestures than this goes round in circles.
 constexpr int MostGestures = 80;
+constexpr int MostPrompts = 200;
 constexpr int RerollsPerSetup = 3;
 /// Gestures that did not come out as planned, before the bot gives up.
 constexpr int MostMisses = 3;
@@ -82,6 +83,7 @@ bool WantsFreeFire(const json& battle, bool holding) {
 void BattlePlayer::PlaySetup() {
     int rerollsLeft = RerollsPerSetup;
     int gestures = 0;
+    int prompts = 0;
     int misses = 0;
     double waited = 0;
     double waitedForTutorial = 0;
@@ -89,6 +91,12 @@ void BattlePlayer::PlaySetup() {
         const json state = screen.State();
         if (BattleState(state) == "Battle") return;
         if (screen.PressIfPressable("BtnClaim") || screen.FollowTutorial(state)) {
+            if (++prompts > MostPrompts) {
+                throw Stuck(
+                    fmt::format("The setup phase asked for more than {} claims and "
+                                "tutorial gestures",
+                                MostPrompts));
+            }
             waitedForTutorial = 0;
             continue;
         }
@@ -176,6 +184,7 @@ WaveReport BattlePlayer::PlayWave() {
                 fmt::format("Wave {} went on for more than {} s", report.wave, LongestWaveSeconds));
         }
         if (!holding && screen.FollowTutorial(state)) {
+            report.seconds += RestSeconds;
             state = screen.State();
             continue;
         }

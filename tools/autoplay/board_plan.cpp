@@ -14,7 +14,7 @@ constexpr std::array<Side, 4> EverySide = {Up, Right, Down, Left};
 constexpr int TopLevel = 3;
 constexpr int MostTurrets = 5;
 
-/// What a turret fires at most: beyond this much ammunition a bubble it gains nothing.
+/// A bubble that brings more than this is wasted on one turret, which cannot fire it all.
 constexpr int UsefulAmmo = 4;
 constexpr double ConnectedWorth = 2;
 constexpr double SpecialWorth = 0.6;

@@ -21,9 +21,11 @@ constexpr double FightButtonSeconds = 10;
 constexpr double RestSeconds = 0.25;
 constexpr double PopupSeconds = 0.5;
 constexpr double TabSeconds = 1;
+constexpr double TutorialPauseSeconds = 3;
 constexpr int MostClaims = 10;
 constexpr int MostUpgradesPerTab = 20;
 constexpr int MostDefeatsInARow = 3;
+constexpr int MostTutorialGestures = 200;
 
 std::string SceneOf(const json& state) {
     return state.at("scene").get<std::string>();
@@ -57,7 +59,15 @@ void Bot::Run() {
         const json state = screen.State();
         tally.failures = state.at("failures").get<int>();
         if (GoalReached(state)) break;
-        if (screen.FollowTutorial(state)) continue;
+        if (screen.FollowTutorial(state)) {
+            if (++tutorialGestures > MostTutorialGestures) {
+                throw Stuck(fmt::format("The tutorial asked for more than {} gestures in a row",
+                                        MostTutorialGestures));
+            }
+            waitedForTutorial = 0;
+            continue;
+        }
+        tutorialGestures = 0;
         const std::string scene = SceneOf(state);
         if (scene == BattleScene) {
             PlayBattle();
@@ -121,6 +131,12 @@ void Bot::LeaveBattle(bool wonTheGoal) {
 }
 
 void Bot::InMainMenu() {
+    // A tutorial between two of its steps may refuse what the bot would do on its own.
+    if (screen.State().at("tutorial").is_object() && waitedForTutorial < TutorialPauseSeconds) {
+        screen.Driver().Step(RestSeconds);
+        waitedForTutorial += RestSeconds;
+        return;
+    }
     screen.Driver().Step(MenuSettleSeconds);
     for (int claim = 0; claim < MostClaims && screen.PressIfPressable("BtnClaim"); ++claim) {
         screen.Driver().Step(PopupSeconds);

@@ -60,6 +60,8 @@ private:
     bool finished = false;
     int lostChapter = 0;
     int defeatsInARow = 0;
+    double waitedForTutorial = 0;
+    int tutorialGestures = 0;
 };
 
 }  // namespace autoplay
