@@ -1,0 +1,178 @@
+#include "autoplay/bot.h"
+
+#include <fmt/ostream.h>
+#include <nlohmann/json.hpp>
+
+namespace autoplay {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* BootScene = "scene_login";
+constexpr const char* MenuScene = "scene_main_menu";
+constexpr const char* BattleScene = "scene_battle";
+
+constexpr double BootSeconds = 30;
+constexpr double SceneChangeSeconds = 15;
+constexpr double BattleEndSeconds = 30;
+constexpr double MenuSettleSeconds = 1.5;
+constexpr double FightButtonSeconds = 10;
+constexpr double RestSeconds = 0.25;
+constexpr double PopupSeconds = 0.5;
+constexpr double TabSeconds = 1;
+constexpr double TutorialPauseSeconds = 3;
+constexpr int MostClaims = 10;
+constexpr int MostUpgradesPerTab = 20;
+constexpr int MostDefeatsInARow = 3;
+constexpr int MostTutorialGestures = 200;
+
+std::string SceneOf(const json& state) {
+    return state.at("scene").get<std::string>();
+}
+
+int Chapter(const json& state) {
+    return state.at("player").at("Statistic").at("LevelMap").get<int>();
+}
+
+std::string Describe(int number, const BattleReport& battle) {
+    if (battle.won) {
+        return fmt::format("battle {}: chapter {} won in {} waves, base at {} HP, {:.0f} s", number,
+                           battle.chapter, battle.wavesWon, battle.baseHP, battle.seconds);
+    }
+    return fmt::format("battle {}: chapter {} lost on wave {}, {:.0f} s", number, battle.chapter,
+                       battle.wavesWon + 1, battle.seconds);
+}
+
+}  // namespace
+
+std::string ToJson(const Tally& tally) {
+    return fmt::format(R"({{"chaptersWon": {}, "battles": {}, "failures": {}}})", tally.chaptersWon,
+                       tally.battles, tally.failures);
+}
+
+Bot::Bot(Screen& screen, Goal goal, std::ostream& lines)
+    : screen(screen), goal(goal), lines(lines) {}
+
+void Bot::Run() {
+    while (!finished) {
+        const json state = screen.State();
+        tally.failures = state.at("failures").get<int>();
+        if (GoalReached(state)) break;
+        if (screen.FollowTutorial(state)) {
+            if (++tutorialGestures > MostTutorialGestures) {
+                throw Stuck(fmt::format("The tutorial asked for more than {} gestures in a row",
+                                        MostTutorialGestures));
+            }
+            waitedForTutorial = 0;
+            continue;
+        }
+        tutorialGestures = 0;
+        const std::string scene = SceneOf(state);
+        if (scene == BattleScene) {
+            PlayBattle();
+        } else if (scene == MenuScene) {
+            InMainMenu();
+        } else if (scene == BootScene) {
+            screen.WaitFor([&] { return SceneOf(screen.State()) != BootScene; }, BootSeconds,
+                           "the boot screen to lead on");
+        } else {
+            throw Stuck(fmt::format("The bot does not know how to play {}", scene));
+        }
+    }
+    tally.failures = screen.State().at("failures").get<int>();
+}
+
+bool Bot::GoalReached(const json& state) const {
+    return goal.chapter && Chapter(state) > *goal.chapter;
+}
+
+void Bot::PlayBattle() {
+    const json state = screen.State();
+    if (!state.at("battle").is_object()) throw Stuck("The battle scene holds no battle");
+    const std::string now = state.at("battle").at("state").get<std::string>();
+    if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false);
+
+    BattlePlayer player(screen);
+    const BattleReport battle = player.PlayBattle([](const WaveReport&) {});
+    ++tally.battles;
+    fmt::print(lines, "{}\n", Describe(tally.battles, battle));
+    lines.flush();
+    if (battle.won) {
+        ++tally.chaptersWon;
+        defeatsInARow = 0;
+    } else {
+        defeatsInARow = battle.chapter == lostChapter ? defeatsInARow + 1 : 1;
+        lostChapter = battle.chapter;
+    }
+    LeaveBattle(GoalReached(screen.State()));
+    if (defeatsInARow >= MostDefeatsInARow) {
+        shortfall =
+            fmt::format("Chapter {} was lost {} times in a row", lostChapter, defeatsInARow);
+        finished = true;
+    }
+}
+
+void Bot::LeaveBattle(bool wonTheGoal) {
+    for (double waited = 0; SceneOf(screen.State()) == BattleScene; waited += RestSeconds) {
+        if (waited > BattleEndSeconds) {
+            const std::string missing = fmt::format(
+                "Waited {} s for a BtnClaim or the main menu after the battle", BattleEndSeconds);
+            if (!wonTheGoal) throw Stuck(missing);
+            // The goal is won; only the rewards' screens failed to come.
+            notices.push_back(missing);
+            finished = true;
+            return;
+        }
+        if (screen.PressIfPressable("BtnClaim")) continue;
+        if (screen.FollowTutorial(screen.State())) continue;
+        screen.Driver().Step(RestSeconds);
+    }
+}
+
+void Bot::InMainMenu() {
+    // A tutorial between two of its steps may refuse what the bot would do on its own.
+    if (screen.State().at("tutorial").is_object() && waitedForTutorial < TutorialPauseSeconds) {
+        screen.Driver().Step(RestSeconds);
+        waitedForTutorial += RestSeconds;
+        return;
+    }
+    screen.Driver().Step(MenuSettleSeconds);
+    for (int claim = 0; claim < MostClaims && screen.PressIfPressable("BtnClaim"); ++claim) {
+        screen.Driver().Step(PopupSeconds);
+    }
+    if (goal.upgrades) BuyUpgrades();
+    if (screen.PressIfPressable("TabCampaign")) screen.Driver().Step(TabSeconds);
+
+    const auto inBattle = [&] { return SceneOf(screen.State()) == BattleScene; };
+    if (screen.PressIfPressable("BtnContinueBattle")) {
+        return screen.WaitFor(inBattle, SceneChangeSeconds, "the battle after BtnContinueBattle");
+    }
+    screen.WaitFor([&] { return screen.Shows("BtnFight"); }, FightButtonSeconds,
+                   "the main menu's BtnFight");
+    if (screen.Driver().StepUntil([&] { return screen.Pressable("BtnFight").has_value(); },
+                                  FightButtonSeconds)) {
+        screen.Shot(fmt::format("chapter{}_menu", Chapter(screen.State())));
+        screen.Press("BtnFight", FightButtonSeconds);
+        return screen.WaitFor(inBattle, SceneChangeSeconds, "the battle after BtnFight");
+    }
+    // FIGHT stays disabled past the last chapter.
+    if (goal.chapter) {
+        shortfall = fmt::format("BtnFight is disabled before chapter {} was won", *goal.chapter);
+    }
+    finished = true;
+}
+
+void Bot::BuyUpgrades() {
+    for (const char* tab : {"TabGarage", "TabSkills"}) {
+        if (!screen.PressIfPressable(tab)) continue;
+        screen.Driver().Step(TabSeconds);
+        for (int upgrade = 0; upgrade < MostUpgradesPerTab; ++upgrade) {
+            if (!screen.PressIfPressable("BtnUpgrade")) break;
+            screen.Driver().Step(PopupSeconds);
+            screen.PressIfPressable("BtnClaim");
+        }
+    }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "autoplay/battle_player.h"
+
+namespace autoplay {
+
+struct Goal {
+    /// Stop once this chapter is won; without one, once no chapter is left to fight.
+    std::optional<int> chapter;
+    bool upgrades = true;
+};
+
+struct Tally {
+    int chaptersWon = 0;
+    int battles = 0;
+    /// What the game counted: callbacks that threw, missing sprites, sounds and templates.
+    int failures = 0;
+};
+
+/// The tally as one line of JSON.
+std::string ToJson(const Tally& tally);
+
+/// Plays the game from whichever scene it is in: through the boot screen, in the main menu it
+/// claims what it is offered, buys upgrades and goes to battle, continuing an unfinished one
+/// first; in the battle scene it plays the chapter; at the battle's end it claims the rewards. A
+/// tutorial is followed wherever its hand points. It writes one line per battle.
+class Bot {
+public:
+    Bot(Screen& screen, Goal goal, std::ostream& lines);
+
+    /// Plays until the goal is reached, or until it is out of reach: no chapter is left to fight,
+    /// or one was lost again and again. Throws `Stuck` when a screen does not lead on.
+    void Run();
+    /// Whether the goal was reached, and if not why.
+    bool Reached() const { return !shortfall; }
+    const std::optional<std::string>& Shortfall() const { return shortfall; }
+    /// What went amiss without keeping the goal out of reach.
+    const std::vector<std::string>& Notices() const { return notices; }
+    const Tally& Result() const { return tally; }
+
+private:
+    bool GoalReached(const nlohmann::json& state) const;
+    void PlayBattle();
+    /// Claims what the end of the battle offers until the main menu comes.
+    void LeaveBattle(bool wonTheGoal);
+    void InMainMenu();
+    void BuyUpgrades();
+
+    Screen& screen;
+    Goal goal;
+    std::ostream& lines;
+    Tally tally;
+    std::optional<std::string> shortfall;
+    std::vector<std::string> notices;
+    bool finished = false;
+    int lostChapter = 0;
+    int defeatsInARow = 0;
+    double waitedForTutorial = 0;
+    int tutorialGestures = 0;
+};
+
+}  // namespace autoplay
