@@ -18,8 +18,9 @@ namespace {
 /// Below the top bar.
 constexpr float TitleTop = 196;
 constexpr float TabsTop = 350;
-constexpr float StatusTop = 478;
-constexpr float ListTop = 530;
+constexpr float StatusTop = 470;
+constexpr float StatusHeight = 84;
+constexpr float ListTop = 564;
 constexpr float RowHeight = 132;
 constexpr float OwnRowBottom = 28;
 constexpr float ListBottom = OwnRowBottom + RowHeight + 36;
@@ -96,8 +97,8 @@ void AddRanking() {
     ranking.selectedColor = palette::White;
     ranking.unselectedColor = palette::PaleBlue;
 
-    ranking.statusText = AddText(screen, "Status", AcrossTop(StatusTop, 44, 120), "",
-                                 text::Small.Tinted(palette::PaleBlue));
+    ranking.statusText = AddText(screen, "Status", AcrossTop(StatusTop, StatusHeight, 90), "",
+                                 text::Small.Sized(28).Wrapped().Tinted(palette::PaleBlue));
 
     Image& well = AddPanel(screen, "Well", Stretched(20, ListTop, 20, ListBottom), Surface::Dark);
     ranking.uiLoading = AddLoading(well, TopCenter(LoadingTop, LoadingSide, LoadingSide));
