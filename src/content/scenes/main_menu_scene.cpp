@@ -1,8 +1,12 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include "content/scenes/campaign_page.h"
+#include "content/scenes/gallery_view.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/menu_bars.h"
+#include "content/scenes/profile_view.h"
+#include "content/scenes/ranking_view.h"
+#include "content/scenes/settings_view.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
 #include "screens/menu/ui_campaign.h"
@@ -19,6 +23,10 @@ void BuildMainMenuScene() {
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
     AddTabBar(std::move(pages));
+    AddRanking();
+    AddGallery();
+    AddProfile(top);
+    AddSettings(top);
     AddToast();
     AddCurtain();
     AddIris();

@@ -9,6 +9,8 @@ inline constexpr int World = 0;
 inline constexpr int UnitOverlays = 1;
 /// The board, or a menu's pages.
 inline constexpr int Page = 10;
+/// A menu's screen that covers the pages and lies under the bars.
+inline constexpr int Screen = 15;
 inline constexpr int Hud = 20;
 /// What is dragged or thrown across the board and the HUD.
 inline constexpr int Airborne = 30;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "engine/render/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_event_publisher.h"
 #include "foundation/sprites/sprite_resource_manager.h"
@@ -74,7 +75,7 @@ void UIUserInfo::LoadUI() {
     const ClientDataPlayer& player = GameDataManager::PlayerMe();
     const PlayerStatistics& statistic = player.Statistic;
     const int needed = ExpToNextLevel(statistic.Level);
-    Write(textUsername, player.Profile.displayName);
+    Write(textUsername, Literal(player.Profile.displayName));
     Write(textLevel, std::to_string(statistic.Level));
     Write(textLevelProgress, fmt::format("{0} / {1}", statistic.Exp, needed));
     if (sliderLevelProgress) {
@@ -106,7 +107,7 @@ void UIUserInfo::OnSkillPointChanged(int value) {
 }
 
 void UIUserInfo::OnChangedNameProfile(const std::string& name) {
-    Write(textUsername, name);
+    Write(textUsername, Literal(name));
 }
 
 void UIUserInfo::OnChangedAvatar(const std::string& avatar) {
