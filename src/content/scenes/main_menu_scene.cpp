@@ -3,6 +3,7 @@
 #include "content/scenes/campaign_page.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/menu_bars.h"
+#include "content/scenes/skill_tree_page.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
 #include "screens/menu/ui_campaign.h"
@@ -18,6 +19,7 @@ void BuildMainMenuScene() {
 
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
+    pages[UIMenuButtons::CampaignTab + 1] = AddSkillTreePage();
     AddTabBar(std::move(pages));
     AddToast();
     AddCurtain();

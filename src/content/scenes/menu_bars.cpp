@@ -31,7 +31,7 @@ struct Tab {
 constexpr Tab Tabs[] = {{"TabUnits", "icon_sword", "Units", true},
                         {"TabGarage", "icon_wrench", "Garage", true},
                         {"TabCampaign", "icon_map", "Campaign", false},
-                        {"TabSkills", "icon_reward_SP", "Skills", true}};
+                        {"TabSkills", "icon_reward_SP", "Skills", false}};
 
 Counter AddCurrency(Parent group, std::string name, Place place, std::string_view icon) {
     return AddCounter(group, std::move(name), place, icon);
