@@ -47,7 +47,7 @@ struct Total {
 /// The bonuses that a battle reads; the tree sells no other.
 constexpr Total Totals[] = {{"Attack", "icon_skilltree_atk", "Damage"},
                             {"HitPoints", "icon_skilltree_hp", "Turret HP"},
-                            {"Income", "icon_skilltree_income", "Gold a wave"}};
+                            {"Income", "icon_skilltree_income", "Gold per wave"}};
 
 /// The order of the frames that a row's images take: node later, node bought, stage later, stage
 /// bought, node now, stage now.
