@@ -13,11 +13,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float TopBarHeight = 164;
 /// The holder's resting place below the screen's top edge, which the campaign's entrance knows.
 constexpr float SliderRest = 50;
 
-constexpr float TabBarHeight = 168;
 constexpr float TabWidth = 360;
 
 struct Tab {

@@ -9,6 +9,10 @@ namespace game {
 class UIMenuButtons;
 class UIUserInfo;
 
+/// The bars lie over every page, which keeps its own widgets clear of them.
+inline constexpr float TopBarHeight = 164;
+inline constexpr float TabBarHeight = 168;
+
 /// The bar along the top of the main menu: avatar, name, level and experience, the currency of the
 /// open tab, and the settings button. `slider` is the holder that drops it in from above.
 struct TopBar {

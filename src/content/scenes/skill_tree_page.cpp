@@ -1,5 +1,6 @@
 #include "content/scenes/skill_tree_page.h"
 
+#include "content/scenes/menu_bars.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/ui/layouts.h"
@@ -13,9 +14,6 @@ using namespace theme;
 
 namespace {
 
-/// Clear of the top bar and of the tab bar, which lie over every page.
-constexpr float TopBarHeight = 164;
-constexpr float TabBarHeight = 168;
 constexpr float HeadTop = TopBarHeight + 24;
 constexpr float TotalsTop = HeadTop + 104;
 constexpr float TotalsHeight = 128;
