@@ -7,6 +7,7 @@
 #include "content/scenes/profile_view.h"
 #include "content/scenes/ranking_view.h"
 #include "content/scenes/settings_view.h"
+#include "content/scenes/skill_tree_page.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
 #include "screens/menu/ui_campaign.h"
@@ -22,6 +23,7 @@ void BuildMainMenuScene() {
 
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
+    pages[UIMenuButtons::CampaignTab + 1] = AddSkillTreePage();
     AddTabBar(std::move(pages));
     AddRanking();
     AddGallery();

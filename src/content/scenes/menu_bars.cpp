@@ -13,11 +13,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float TopBarHeight = 164;
 /// The holder's resting place below the screen's top edge, which the campaign's entrance knows.
 constexpr float SliderRest = 50;
 
-constexpr float TabBarHeight = 168;
 constexpr float TabWidth = 360;
 
 struct Tab {
@@ -31,7 +29,7 @@ struct Tab {
 constexpr Tab Tabs[] = {{"TabUnits", "icon_sword", "Units", true},
                         {"TabGarage", "icon_wrench", "Garage", true},
                         {"TabCampaign", "icon_map", "Campaign", false},
-                        {"TabSkills", "icon_reward_SP", "Skills", true}};
+                        {"TabSkills", "icon_reward_SP", "Skills", false}};
 
 Counter AddCurrency(Parent group, std::string name, Place place, std::string_view icon) {
     return AddCounter(group, std::move(name), place, icon);

@@ -12,7 +12,7 @@ namespace game {
 struct ConfigSkillTreeRecord {
     /// The key of the node among those that the player owns.
     int id = 0;
-    /// The node that must be owned first; 0 for none, -1 for a node that cannot be bought.
+    /// The node that must be owned first; 0 for none, -1 for a root, owned from the start.
     int required = 0;
     /// 1 for a stage of the tree; anything else is a bonus node.
     int isUpStage = 0;

@@ -11,6 +11,7 @@
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/stats/game_formula.h"
+#include "screens/menu/skill_tree_rules.h"
 
 namespace game {
 
@@ -21,17 +22,6 @@ constexpr int TopTurretLevel = 25;
 
 bool IsBoss(std::string_view name) {
     return engine::ToLower(name).find("boss") != std::string::npos;
-}
-
-bool IsOwned(const KeySkillTree& tree, int id) {
-    const auto entry = tree.skillInventory.find(id);
-    return entry != tree.skillInventory.end() && entry->second;
-}
-
-/// A node without an entry counts as bought, as the tree has always read it.
-bool CountsAsOwned(const KeySkillTree& tree, int id) {
-    const auto entry = tree.skillInventory.find(id);
-    return entry == tree.skillInventory.end() || entry->second;
 }
 
 }  // namespace
@@ -86,9 +76,11 @@ std::optional<std::string> FindGarageUpgrade(const ClientDataPlayer& player) {
 std::optional<std::string> FindSkillToUnlock(const ClientDataPlayer& player) {
     const KeySkillTree& tree = player.Data.KeySkillTree;
     const int points = player.Currency.SkillPoint();
-    for (const ConfigSkillTreeRecord& node : GameConfigManager::ConfigSkillTree().Records()) {
-        if (IsOwned(tree, node.id) || points < node.cost || node.required < 0) continue;
-        if (!CountsAsOwned(tree, node.required) || node.type == "coming_soon") continue;
+    const SkillRows& rows = GameConfigManager::ConfigSkillTree().Records();
+    for (const ConfigSkillTreeRecord& node : rows) {
+        if (IsSkillBought(tree, node.id) || points < node.cost || node.required < 0) continue;
+        if (!RequirementCountsAsBought(tree, rows, node.required)) continue;
+        if (node.type == SkillTypeComingSoon) continue;
         return fmt::format("Skill {0} can be unlocked. Skill Point: {1}/{2}", node.id, points,
                            node.cost);
     }
