@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include "content/scenes/campaign_page.h"
+#include "content/scenes/garage_page.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/menu_bars.h"
 #include "content/scenes/transitions.h"
@@ -18,6 +19,7 @@ void BuildMainMenuScene() {
 
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
+    pages[UIMenuButtons::GarageTab] = AddGaragePage().page;
     AddTabBar(std::move(pages));
     AddToast();
     AddCurtain();

@@ -19,7 +19,7 @@ struct TopBar {
 TopBar AddTopBar();
 
 /// The tab bar along the bottom. Entry i of `panels` is the page of tab i; the campaign is tab 2,
-/// and the garage's and the skill tree's tabs are locked. Add it after the pages.
+/// and the skill tree's tab is locked. Add it after the pages.
 UIMenuButtons& AddTabBar(std::vector<engine::Ref<engine::SceneObject>> panels);
 
 }  // namespace game
