@@ -63,7 +63,7 @@ void UIItemInfo::LoadUI(const ConfigBonusItemRecord* cfg,
     const bool unlocked = IsItemUnlocked(player.Data.KeySkillTree, cfg->itemType);
     ShowHolder(upgradeCostText, unlocked);
     ShowHolder(lockText, !unlocked);
-    if (itemLevelText) itemLevelText->Object().SetActive(unlocked);
+    ShowHolder(itemLevelText, unlocked);
     if (unlocked) {
         SetText(upgradeCostText, fmt::format("UPGRADE \n{0} <sprite name=GE>", gemCost));
     } else {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::SceneObject> uiContent;
     engine::Ref<engine::Image> iconItem;
     engine::Ref<engine::Label> itemName;
+    /// Stands on a tag, which hides with it for a locked piece.
     engine::Ref<engine::Label> itemLevelText;
     engine::Ref<engine::Label> itemDescription;
     engine::Ref<engine::Label> bulletRequiredText;
