@@ -17,6 +17,8 @@ namespace {
 /// The bars of the menu, which the list scrolls under.
 constexpr float TopBarHeight = 164;
 constexpr float TabBarHeight = 168;
+/// The open tab stands this much higher than the bar, over the end of the list.
+constexpr float RaisedTab = 40;
 
 constexpr Vec2 TurretCard{240, 326};
 constexpr Vec2 ItemCard{240, 250};
@@ -58,8 +60,8 @@ Sign AddLevelTag(Parent parent, Place place) {
     const Sign tag = AddTag(parent, "Level", place, "Lv");
     tag.label.style.align = TextAlign::Left;
     const float height = tag.plate.Object().Rect().Size().y;
-    return {tag.plate, AddText(tag.plate, "Number", Stretched(height * 0.95f, 0, height * 0.2f, 0),
-                               "", text::Accent.Sized(height * 0.57f))};
+    return {tag.plate, AddText(tag.plate, "Number", Stretched(height * 1.1f, 0, height * 0.15f, 0),
+                               "", text::Accent.Sized(height * 0.57f).Left())};
 }
 
 void AddTurretCard(Parent grid) {
@@ -284,6 +286,7 @@ GaragePage AddGaragePage() {
     AddBackdrop(page);
     const ScrollArea list =
         AddScrollList(page, "List", Stretched(0, TopBarHeight, 0, TabBarHeight), SectionSpacing);
+    list.content.Get<ColumnLayout>()->padding.bottom += RaisedTab;
     auto& garage = page.Add<UIGarage>();
     garage.uiContent = list.view.Object();
     garage.contentTurret =
