@@ -2,12 +2,15 @@
 
 #include "end_to_end/board_test.h"
 #include "engine/scene/world.h"
+#include "game_data/config/config_bonus_pipe.h"
+#include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/player/item_inventory_data.h"
 #include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/pipe_line_manager.h"
 #include "pipe_board/tile_pipe.h"
+#include "screens/menu/ui_garage_item_info.h"
 #include "screens/menu/ui_menu_buttons.h"
 
 namespace test {
@@ -385,6 +388,35 @@ TEST_F(GarageTest, AnUpgradeMakesTheTurretAndThePieceStrongerInTheNextBattle) {
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]["hp"], 300 + 4 * 30) << "Level 5";
     EXPECT_TRUE(engine::FindObject("gatling_turret_lv2")) << "Tier 2";
+}
+
+TEST_F(GarageTest, ThePipesPopupStepsThroughItsListAndShowsTheUnlockChapter) {
+    Start("scene_edit_ui");
+    game->Step(SettleSeconds);
+    game::UIGarageItemInfo& popup = *game::UIGarageItemInfo::Instance();
+    const auto& rows = game::GameConfigManager::ConfigBonusPipe().Records();
+    popup.LoadUI(&rows.front());
+    game->Frames();
+    EXPECT_EQ(Text(Popup("PipeInfo", "Title/Text")), "Doubler");
+    EXPECT_EQ(Text(Popup("PipeInfo", "Cost/Text")), "25<sprite name=GO>");
+    EXPECT_FALSE(Pressable("BtnNext")) << "No list has been given";
+    EXPECT_FALSE(Pressable("BtnBack"));
+    Press("BtnClose");
+
+    Press("BtnPipes");
+    EXPECT_FALSE(Pressable("BtnBack"));
+    Press("BtnNext");
+    EXPECT_EQ(Text(Popup("PipeInfo", "Title/Text")), "Coin Press");
+    EXPECT_FALSE(Pressable("BtnNext")) << "The last pipe";
+    EXPECT_TRUE(Pressable("BtnBack"));
+
+    Live().Statistic.LevelMap = 0;
+    Press("BtnBack");
+    EXPECT_EQ(Text(Popup("PipeInfo", "Lock/Text")), "Unlock at Chapter 1");
+    EXPECT_FALSE(Shows(Popup("PipeInfo", "Cost")));
+    game->Tap({540, 40});
+    game->Step(ShortWait);
+    EXPECT_FALSE(Shows(Popup("PipeInfo", "Title")));
 }
 
 }  // namespace

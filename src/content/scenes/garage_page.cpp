@@ -3,7 +3,10 @@
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "foundation/lists/ui_common_comp.h"
+#include "game_data/config/config_bonus_pipe.h"
+#include "game_data/config/game_config_manager.h"
 #include "screens/menu/ui_garage.h"
+#include "screens/menu/ui_garage_item_info.h"
 #include "screens/menu/ui_item_info.h"
 #include "screens/menu/ui_turret_info.h"
 
@@ -34,6 +37,7 @@ constexpr Hue ItemHue = Hue::Teal;
 constexpr float PopupWidth = 960;
 constexpr float TurretPopupHeight = 1480;
 constexpr float ItemPopupHeight = 1120;
+constexpr float PipePopupHeight = 900;
 /// Inside a popup: its margin, and the picture's window at the top left.
 constexpr float Margin = 48;
 constexpr float ContentTop = 116;
@@ -279,6 +283,39 @@ void AddItemInfo() {
 }
 
 }  // namespace
+
+UIGarageItemInfo& AddBonusPipeInfo() {
+    const InfoPopup info = AddInfoPopup("PipeInfo", PipePopupHeight, ItemHue);
+    auto& screen = info.canvas.Add<UIGarageItemInfo>();
+    SceneObject& panel = info.popup.panel;
+    info.popup.root.Add<CanvasGroup>();
+    screen.uiContent = info.popup.root;
+    screen.pipeNameText = info.popup.title;
+    screen.btnClose = info.popup.close;
+    screen.btnDimmed = info.dimmed;
+    screen.btnBack = info.back;
+    screen.btnNext = info.next;
+
+    screen.iconPipe = AddIcon(info.window, "Icon", Stretched(36), "");
+    screen.pipeDescriptionText =
+        AddText(panel, "Description", At(ColumnLeft, ContentTop + 10, ColumnWidth, Window.y - 20),
+                "", text::Paragraph.Sized(34).Left().Top());
+    const Place price = AtBottom(Margin, 230, Inner, 96);
+    Image& cost = AddPanel(panel, "Cost", price);
+    AddIcon(cost, "Icon", LeftCenter(16, 68, 68), "icon_reward_GO");
+    AddText(cost, "Caption", Stretched(104, 0, 360, 0), "Price on the board",
+            text::Body.Sized(32).Left());
+    screen.costText = AddText(cost, "Text", Stretched(520, 0, 28, 0), "", Value);
+    screen.lockText = AddPlaque(panel, "Lock", price, "").label;
+    return screen;
+}
+
+void OpenBonusPipes(UIGarageItemInfo& popup) {
+    std::vector<const ConfigBonusPipeRecord*> pipes;
+    for (const ConfigBonusPipeRecord& row : GameConfigManager::ConfigBonusPipe().Records())
+        pipes.push_back(&row);
+    if (!pipes.empty()) popup.LoadUI(pipes.front(), &pipes, 0);
+}
 
 GaragePage AddGaragePage() {
     SceneObject& canvas = CreateCanvas("Garage", order::Page);

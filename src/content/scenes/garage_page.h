@@ -12,4 +12,11 @@ struct GaragePage {
 /// Adds the main menu's garage tab, with the info popups of its turrets and its special pieces.
 GaragePage AddGaragePage();
 
+class UIGarageItemInfo;
+
+/// The popup that describes the special pipes, which the game itself does not open. It starts
+/// hidden, and `OpenBonusPipes` shows it on the first of them.
+UIGarageItemInfo& AddBonusPipeInfo();
+void OpenBonusPipes(UIGarageItemInfo& popup);
+
 }  // namespace game
