@@ -193,6 +193,8 @@ void AddTurretInfo() {
 
     screen.iconTurret = AddIcon(info.window, "Portrait", Stretched(24), "");
     const Sign level = AddLevelTag(info.window, At(-10, -12, 124, 58));
+    // White at rest, as the flash of an upgrade leaves it.
+    level.label.color = palette::White;
     screen.levelText = level.label;
     screen.tierText = AddPill(info.window, "Tier", BottomCenter(-24, 190, 58), "").label;
 
