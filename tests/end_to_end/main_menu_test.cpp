@@ -159,7 +159,11 @@ TEST_F(MainMenuTest, HAndJAddGemsAndASkillPointThatTheTopBarCountsUpTo) {
 
 TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirection) {
     Open();
-    EXPECT_TRUE(engine::FindObject("TabGarage")->Get<game::UIButtonMenu>()->lockObj->IsActive());
+    // Locked here, whichever tabs the scene locks.
+    auto& garage = *engine::FindObject("TabGarage")->Get<game::UIButtonMenu>();
+    garage.isLock = true;
+    garage.LoadButton(UIMenuButtons::GarageTab, true, false, {});
+    EXPECT_TRUE(garage.lockObj->IsActive());
     EXPECT_FALSE(game->FindPressable("TabGarage"));
     game->Tap(game->Find("TabGarage")->rect.Center());
     EXPECT_FALSE(Played("SFX_Menu_CampaignTab_Tap"));
@@ -193,7 +197,8 @@ TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirectio
     EXPECT_FALSE(skills.IsActive());
     EXPECT_EQ(campaign.Rect().AnchoredPosition().x, 0);
 
-    bar.DoSwitchTab(1, UIMenuButtons::CampaignTab);
+    // The first tab has no page.
+    bar.DoSwitchTab(0, UIMenuButtons::CampaignTab);
     EXPECT_TRUE(Logged("DoSwitchTab error"));
     EXPECT_TRUE(campaign.IsActive());
 }

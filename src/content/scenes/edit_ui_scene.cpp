@@ -3,11 +3,13 @@
 #include <array>
 
 #include "content/scenes/edit_ui_diorama.h"
+#include "content/scenes/garage_page.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
+#include "screens/menu/ui_garage_item_info.h"
 
 namespace game {
 
@@ -197,7 +199,8 @@ SceneObject& AddSampleSpotlight(Parent canvas, const engine::RectTransform& show
 }
 
 /// The two sides of the diorama have room for three shortcuts each.
-void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, SceneObject& screen) {
+engine::Button& AddOpener(Parent shortcuts, std::string caption, std::string_view icon,
+                          SceneObject& screen) {
     const int index = shortcuts.object.ChildCount();
     const auto side = index % 2 == 0 ? At : AtRight;
     const int row = index / 2;
@@ -211,6 +214,7 @@ void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, Sce
         group->alpha = 0;
         engine::TweenFade(*group, 1, FadeInSeconds);
     });
+    return button;
 }
 
 }  // namespace
@@ -234,6 +238,10 @@ void BuildEditUiScene() {
     SceneObject& shortcuts = AddGroup(canvas, "Shortcuts");
     AddOpener(shortcuts, "Popup", "icon_daily", AddSamplePopup(canvas));
     AddOpener(shortcuts, "Guide", "icon_info", AddSampleSpotlight(canvas, start.Object().Rect()));
+    UIGarageItemInfo& pipes = AddBonusPipeInfo();
+    AddOpener(shortcuts, "Pipes", "icon_quest", *pipes.uiContent).OnClick.Add(&pipes, [&pipes] {
+        OpenBonusPipes(pipes);
+    });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "content/scenes/campaign_page.h"
 #include "content/scenes/gallery_view.h"
+#include "content/scenes/garage_page.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/menu_bars.h"
 #include "content/scenes/profile_view.h"
@@ -23,6 +24,7 @@ void BuildMainMenuScene() {
 
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
+    pages[UIMenuButtons::GarageTab] = AddGaragePage().page;
     pages[UIMenuButtons::CampaignTab + 1] = AddSkillTreePage();
     AddTabBar(std::move(pages));
     AddRanking();

@@ -27,7 +27,7 @@ struct Tab {
 
 /// The first waits, switched off, for the hero-unit panel.
 constexpr Tab Tabs[] = {{"TabUnits", "icon_sword", "Units", true},
-                        {"TabGarage", "icon_wrench", "Garage", true},
+                        {"TabGarage", "icon_wrench", "Garage", false},
                         {"TabCampaign", "icon_map", "Campaign", false},
                         {"TabSkills", "icon_reward_SP", "Skills", false}};
 

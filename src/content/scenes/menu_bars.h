@@ -22,8 +22,8 @@ struct TopBar {
 
 TopBar AddTopBar();
 
-/// The tab bar along the bottom. Entry i of `panels` is the page of tab i; the campaign is tab 2,
-/// and the garage's tab is locked. Add it after the pages.
+/// The tab bar along the bottom. Entry i of `panels` is the page of tab i: the campaign is tab 2,
+/// the garage tab 1 and the skill tree tab 3. Add it after the pages.
 UIMenuButtons& AddTabBar(std::vector<engine::Ref<engine::SceneObject>> panels);
 
 }  // namespace game

@@ -14,6 +14,7 @@ class UIMenuButtons : public ManualSingletonMono<UIMenuButtons> {
 public:
     /// The campaign's place in the bar.
     static constexpr int CampaignTab = 2;
+    static constexpr int GarageTab = 1;
 
     /// Child i carries the `UIButtonMenu` of tab i.
     engine::Ref<engine::SceneObject> buttons;

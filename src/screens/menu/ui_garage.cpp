@@ -1,0 +1,121 @@
+#include "screens/menu/ui_garage.h"
+
+#include <fmt/format.h>
+
+#include "foundation/lists/game_load_component_utils.h"
+#include "foundation/sprites/sprite_resource_manager.h"
+#include "game_data/config/config_bonus_item.h"
+#include "game_data/config/config_hero.h"
+#include "game_data/player/game_data_manager.h"
+#include "screens/menu/garage_rules.h"
+#include "screens/menu/ui_item_info.h"
+#include "screens/menu/ui_turret_info.h"
+#include "screens/menu/ui_user_info.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+ClientDataPlayer& Player() {
+    return GameDataManager::PlayerMe();
+}
+
+const Sprite* AtlasSprite(std::string_view name) {
+    const auto sprites = SpriteResourceManager::Instance();
+    return sprites ? sprites->GetSpriteAtlasCommon(name) : nullptr;
+}
+
+const Sprite* Icon(std::string_view name) {
+    const auto sprites = SpriteResourceManager::Instance();
+    return sprites ? sprites->GetIconCommon(name) : nullptr;
+}
+
+/// Sprite 1 of the card for what is unlocked, sprite 0 for what is not.
+void ShowFrame(UICommonComp& card, int image, bool unlocked) {
+    card.listImg.at(image)->sprite = card.listSprites.at(unlocked ? 1 : 0);
+}
+
+void RebindButton(UICommonComp& card, const Entity& owner, std::function<void()> tapped) {
+    Button& button = *card.listButton.at(0);
+    button.OnClick.Clear();
+    button.OnClick.Add(&owner, std::move(tapped));
+}
+
+}  // namespace
+
+void UIGarage::OnEnable() {
+    LoadUI();
+}
+
+void UIGarage::LoadUI() {
+    if (uiContent) uiContent->SetActive(true);
+    if (UIUserInfo::IsInstanceValid()) UIUserInfo::Instance()->ShowGarageCurrency();
+    LoadTurrets();
+    LoadItems();
+}
+
+void UIGarage::LoadTurrets() {
+    if (!contentTurret) return;
+    const std::vector<const ConfigHeroRecord*> turrets = GarageTurrets();
+    const int chapter = Player().Statistic.LevelMap;
+    const int gems = Player().Currency.Gem();
+    GameLoadComponentUtils::LoadComponents(turrets, *contentTurret, [&](int i, SceneObject& item) {
+        const ConfigHeroRecord& row = *turrets[i];
+        UICommonComp& card = *item.Get<UICommonComp>();
+        item.name = row.prefab;
+        const HeroSlotData owned = Player().Inventory.GetHeroData(row.prefab);
+        card.listImg.at(0)->sprite = AtlasSprite(fmt::format("{0}_lv{1}", row.avatar, owned.tier));
+        card.listText.at(0)->SetText(TurretCardName(row.name));
+        card.listText.at(1)->SetText(std::to_string(owned.level));
+
+        const bool unlocked = chapter >= TurretUnlockChapter(row);
+        card.listGameObject.at(1)->SetActive(!unlocked);
+        card.listGameObject.at(2)->SetActive(unlocked);
+        ShowFrame(card, 2, unlocked);
+
+        const ShardProgress shards = TurretShardProgress(owned);
+        card.listText.at(2)->SetText(shards.text);
+        card.listImg.at(1)->fillAmount = shards.fill;
+        card.listGameObject.at(0)->SetActive(CanAffordTurretLevel(owned, gems));
+
+        RebindButton(card, *this, [turrets, i] {
+            if (const auto popup = UITurretInfo::Instance()) {
+                popup->LoadUI(turrets[i], &turrets, i, [] {
+                    if (const auto garage = UIGarage::Instance()) garage->LoadUI();
+                });
+            }
+        });
+    });
+}
+
+void UIGarage::LoadItems() {
+    if (!contentItems) return;
+    const KeySkillTree& tree = Player().Data.KeySkillTree;
+    const std::vector<const ConfigBonusItemRecord*> items = GarageItems(tree);
+    const int gems = Player().Currency.Gem();
+    GameLoadComponentUtils::LoadComponents(items, *contentItems, [&](int i, SceneObject& item) {
+        const ConfigBonusItemRecord& row = *items[i];
+        UICommonComp& card = *item.Get<UICommonComp>();
+        item.name = row.itemType;
+        const bool unlocked = IsItemUnlocked(tree, row.itemType);
+        card.listGameObject.at(0)->SetActive(!unlocked);
+        card.listGameObject.at(2)->SetActive(unlocked);
+        ShowFrame(card, 0, unlocked);
+        const int level = Player().Inventory.GetItemData(row.itemType).level;
+        card.listGameObject.at(1)->SetActive(unlocked && CanAffordItemLevel(level, gems));
+        card.listImg.at(1)->sprite = Icon(row.icon);
+        card.listText.at(0)->SetText(row.itemName);
+
+        RebindButton(card, *this, [items, i] {
+            if (const auto popup = UIItemInfo::Instance()) {
+                popup->LoadUI(items[i], &items, i, [] {
+                    if (const auto garage = UIGarage::Instance()) garage->LoadUI();
+                });
+            }
+        });
+    });
+}
+
+}  // namespace game
