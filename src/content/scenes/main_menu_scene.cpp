@@ -1,8 +1,11 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include "content/scenes/campaign_page.h"
+#include "content/scenes/daily_reward_screen.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/menu_bars.h"
+#include "content/scenes/menu_popup.h"
+#include "content/scenes/quests_screen.h"
 #include "content/scenes/transitions.h"
 #include "content/services.h"
 #include "screens/menu/ui_campaign.h"
@@ -19,6 +22,9 @@ void BuildMainMenuScene() {
     std::vector<engine::Ref<engine::SceneObject>> pages(UIMenuButtons::CampaignTab + 2);
     pages[UIMenuButtons::CampaignTab] = campaign.page;
     AddTabBar(std::move(pages));
+    UISpawnCollectItem& flyIns = AddMenuRewardShows(top);
+    AddQuestsScreen(campaign.page, top, flyIns);
+    AddDailyRewardScreen(campaign.page, top);
     AddToast();
     AddCurtain();
     AddIris();
