@@ -5,6 +5,7 @@
 #include "engine/scene/layout.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_event_publisher.h"
+#include "foundation/helpers/saturating.h"
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/sprites/sprite_resource_manager.h"
@@ -226,33 +227,29 @@ void UITask::OnClaimTapped(const Quest& quest, Ref<Button> button, ClaimAction o
 }
 
 void UITask::ShowReward(const CustomItemReward& reward, const Ref<SceneObject>& from) {
-    const auto flyIns = FlyIns();
     const int amount = reward.quantity;
     const std::string& id = reward.itemId;
+    if (id == "star") ShowStars(amount);
+    if (id == "EXP") ShowExp(amount);
+
+    const auto flyIns = FlyIns();
+    if (!flyIns) return;
     if (id == "star") {
-        ShowStars(amount);
-        if (flyIns)
-            flyIns->SpawnCollectWeeklyStar(amount, from, flyIns->weeklyStarRectTransform,
-                                           FlyInIcons);
+        flyIns->SpawnCollectWeeklyStar(amount, from, flyIns->weeklyStarRectTransform, FlyInIcons);
     } else if (id == "EXP") {
-        if (flyIns) flyIns->SpawnCollectExp(amount, from, flyIns->expRectTransform, FlyInIcons);
-        ShowExp(amount);
+        flyIns->SpawnCollectExp(amount, from, flyIns->expRectTransform, FlyInIcons);
     } else if (id == "GE") {
-        if (flyIns) flyIns->SpawnCollectGem(amount, from, flyIns->gemRectTransform, FlyInIcons);
+        flyIns->SpawnCollectGem(amount, from, flyIns->gemRectTransform, FlyInIcons);
     } else if (id == "SP") {
-        if (flyIns) {
-            flyIns->SpawnCollectSkillPoint(amount, from, flyIns->skillPointRectTransform,
-                                           FlyInIcons);
-        }
+        flyIns->SpawnCollectSkillPoint(amount, from, flyIns->skillPointRectTransform, FlyInIcons);
     } else if (id.find("shard_") != std::string::npos) {
-        if (flyIns)
-            flyIns->SpawnCollectShard(amount, from, flyIns->shardsRectTransform, FlyInIcons);
+        flyIns->SpawnCollectShard(amount, from, flyIns->shardsRectTransform, FlyInIcons);
     }
 }
 
 void UITask::ShowStars(int quantity) {
     const int stars = Activity().currentWeeklyStar;
-    const int target = stars + quantity;
+    const int target = SaturatingAdd(stars, quantity);
     tweens.Add(DelayedCall(*this, ClaimDelay, [this, stars, target] {
                    tweens.Add(TweenValue(*this, stars, target, StarFillSeconds, [this](int value) {
                        if (weeklyStarProgressReward)
@@ -266,7 +263,7 @@ void UITask::ShowExp(int quantity) {
     const int exp = statistic.Exp;
     const int level = statistic.Level;
     const auto* row = GameConfigManager::ConfigAccountLevel().GetRecordByLevel(level);
-    LogError("Current EXP: {0} + {1} = {2}", exp, quantity, exp + quantity);
+    LogError("Current EXP: {0} + {1} = {2}", exp, quantity, SaturatingAdd(exp, quantity));
     LogError("Level: {0} + {1} = {2}", level, quantity, row ? row->exp : 0);
 
     const std::optional<ExpShow> show = PlanExpShow(exp, quantity, level);
