@@ -19,7 +19,7 @@ namespace {
 constexpr float TitleRoom = 76;
 constexpr float BottomRoom = 40;
 
-float TopBarHeight(const TopBar& top) {
+float BandHeight(const TopBar& top) {
     return top.slider.Find("Band")->Rect().Size().y;
 }
 
@@ -39,7 +39,7 @@ Ref<SceneObject> Holder(const Ref<Label>& label) {
 Popup AddMenuPopup(Parent canvas, std::string name, const TopBar& top, Vec2 size,
                    std::string title) {
     const Popup popup = AddPopup(canvas, std::move(name), size, std::move(title));
-    const float barHeight = TopBarHeight(top);
+    const float barHeight = BandHeight(top);
     UncoverTopBar(popup, barHeight);
     Centered(size.x, size.y, 0, barHeight / 2).ApplyTo(popup.panel.Rect());
     return popup;
@@ -48,7 +48,7 @@ Popup AddMenuPopup(Parent canvas, std::string name, const TopBar& top, Vec2 size
 Popup AddTallMenuPopup(Parent canvas, std::string name, const TopBar& top, float width,
                        std::string title) {
     const Popup popup = AddPopup(canvas, std::move(name), {width, width}, std::move(title));
-    const float barHeight = TopBarHeight(top);
+    const float barHeight = BandHeight(top);
     UncoverTopBar(popup, barHeight);
     const float side = (canvas.object.Rect().Size().x - width) / 2;
     Stretched(side, barHeight + TitleRoom, side, BottomRoom).ApplyTo(popup.panel.Rect());
