@@ -1,9 +1,17 @@
+#include "content/scenes/battle_endings.h"
+
+#include <cmath>
+
 #include "content/services.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "game_data/config/config_chapter.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/client_data_player.h"
+#include "game_data/player/game_data_manager.h"
+#include "screens/battle/ui_chest_reward_popup.h"
 #include "screens/battle/ui_end_game.h"
 #include "screens/battle/ui_reward.h"
 #include "screens/battle/ui_vertical_wave_progress.h"
@@ -71,6 +79,103 @@ TEST_F(BattleEndingsTest, AVictoryPaysTheChapterAndSometimesAFewShards) {
         EXPECT_THAT(rewards.back().quantity, AnyOf(5, 10, 15, 20));
     }
     EXPECT_THAT(extras, AllOf(Gt(5), Lt(35)));
+}
+
+struct ChestPopupTest : test::EngineTest {
+    ChestPopupTest() {
+        engine::RegisterScene({"endings", [] {
+                                   AddServices(Player::Scratch);
+                                   AddBattleEndings();
+                               }});
+        engine::LoadScene("endings");
+        Frames();
+    }
+
+    static UIChestRewardPopup& Popup() { return *UIChestRewardPopup::Instance(); }
+    static ClientDataPlayer& Live() { return GameDataManager::PlayerMe(); }
+    static bool ClaimShown() {
+        const engine::SceneObject& claim = Popup().claimButton->Object();
+        return claim.IsActive() && claim.LocalScale().x > 0;
+    }
+    static std::vector<std::string> Amounts() {
+        std::vector<std::string> amounts;
+        for (const engine::Ref<engine::SceneObject>& item : Popup().rewardsContainer->Children()) {
+            amounts.push_back(item->Get<UICommonComp>()->listText.at(0)->Text());
+        }
+        return amounts;
+    }
+};
+
+TEST_F(ChestPopupTest, PaysAsItOpensDropsAChestThatComesMeanwhileAndWaitsOutAPause) {
+    const std::vector<CustomItemReward> chest{{"GE", 30}, {"shard_gatling_turret", 1}};
+    int claimed = 0;
+    Popup().ShowChestRewards(&chest, 1, 5, [&] { ++claimed; });
+    EXPECT_EQ(Live().Currency.Gem(), 30);
+    EXPECT_EQ(Live().Inventory.GetHeroData("gatling_turret").shards, 1);
+    EXPECT_TRUE(Live().Data.KeyActivity.CheckClaimedWave(1, 5));
+
+    const std::vector<CustomItemReward> late{{"GE", 100}};
+    Popup().ShowChestRewards(&late, 1, 10, [&] { claimed += 10; });
+    EXPECT_EQ(Live().Currency.Gem(), 30) << "The second chest is dropped whole";
+    EXPECT_FALSE(Live().Data.KeyActivity.CheckClaimedWave(1, 10));
+
+    engine::Time::SetScale(0);
+    Run(5);
+    EXPECT_FALSE(ClaimShown()) << "The opening runs on game time";
+    engine::Time::SetScale(1);
+    // 3 s, and 0.2 s for each reward.
+    Run(3.2f);
+    EXPECT_FALSE(ClaimShown());
+    Run(0.3f);
+    ASSERT_TRUE(ClaimShown());
+    EXPECT_EQ(Popup().rewardTitle->Text(), "Wave <color=green>5 <color=white>Reached");
+    EXPECT_THAT(Amounts(), ElementsAre("30", "")) << "A single item shows no number";
+
+    Popup().claimButton->OnClick();
+    EXPECT_FALSE(ClaimShown());
+    EXPECT_EQ(claimed, 0);
+    Run(0.15f);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_FALSE(Popup().IsAnimating());
+    EXPECT_TRUE(Popup().uiContent->IsActive()) << "It is still closing";
+    Run(0.3f);
+    EXPECT_FALSE(Popup().uiContent->IsActive());
+    EXPECT_EQ(Live().Currency.Gem(), 30) << "The claim pays nothing more";
+}
+
+TEST_F(ChestPopupTest, AnOpeningWithoutRewardsStillEndsInTheClaim) {
+    int claimed = 0;
+    Popup().ShowChestRewards(nullptr, 2, 3, [&] { ++claimed; });
+    EXPECT_TRUE(Live().Data.KeyActivity.CheckClaimedWave(2, 3));
+    Run(3.1f);
+    ASSERT_TRUE(ClaimShown());
+    EXPECT_THAT(Amounts(), IsEmpty());
+    Popup().claimButton->OnClick();
+    Run(0.15f);
+    EXPECT_EQ(claimed, 1);
+}
+
+TEST_F(ChestPopupTest, AFlyingItemArcsShrinksTurnsFadesAndIsGoneAfterASecond) {
+    engine::SceneObject& coin = engine::CreateObject("Coin", {100, 200, 0});
+    const engine::Ref<engine::SceneObject> flying = coin;
+    Popup().FlyToTarget(coin, {500, 200, 0});
+    Run(0.5f);
+    // Halfway in time is 7/8 of the way: 1 - (1 - 0.5)^3.
+    ASSERT_TRUE(flying);
+    EXPECT_NEAR(flying->Position().x, 450, 1);
+    EXPECT_NEAR(flying->Position().y, 200 + 2 * 0.125f * 0.875f * 0.3f * 400, 1)
+        << "The arc rises over the straight way";
+    EXPECT_NEAR(flying->LocalScale().x, 1 - 0.7f * 0.875f, 0.01f);
+    EXPECT_NEAR(flying->Get<engine::CanvasGroup>()->alpha, 0.125f / 0.3f, 0.02f);
+    EXPECT_NEAR(std::fmod(engine::EulerAngles(flying->LocalRotation()).z + 360, 360), 315, 1)
+        << "Seven eighths of a turn";
+
+    engine::Time::SetScale(0);
+    Run(2);
+    EXPECT_TRUE(flying) << "It flies on game time";
+    engine::Time::SetScale(1);
+    Run(0.55f);
+    EXPECT_FALSE(flying);
 }
 
 }  // namespace
