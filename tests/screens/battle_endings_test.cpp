@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "content/scenes/battle_panels.h"
 #include "content/services.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "game_data/config/config_chapter.h"
+#include "game_data/config/config_enemy.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
 #include "screens/battle/ui_chest_reward_popup.h"
 #include "screens/battle/ui_end_game.h"
+#include "screens/battle/ui_new_zombie.h"
 #include "screens/battle/ui_reward.h"
 #include "screens/battle/ui_vertical_wave_progress.h"
 #include "support/engine_test.h"
@@ -176,6 +179,49 @@ TEST_F(ChestPopupTest, AFlyingItemArcsShrinksTurnsFadesAndIsGoneAfterASecond) {
     engine::Time::SetScale(1);
     Run(0.55f);
     EXPECT_FALSE(flying);
+}
+
+struct NewZombieNoticeTest : test::EngineTest {
+    NewZombieNoticeTest() {
+        engine::RegisterScene({"notice", [] {
+                                   AddServices(Player::Scratch);
+                                   AddNewEnemyNotice();
+                               }});
+        engine::LoadScene("notice");
+        Frames();
+    }
+
+    static UINewZombie& Notice() { return *UINewZombie::Instance(); }
+    static void Meet(std::string_view kind) {
+        Notice().NotifyNewZombie(*GameConfigManager::ConfigEnemy().GetConfigRecordByPrefab(kind));
+    }
+    static int Thumbnails() { return Notice().thumbnailContainer->ChildCount(); }
+    static int Banners() { return Notice().bannerContainer->ChildCount(); }
+};
+
+TEST_F(NewZombieNoticeTest, KeepsOneBannerAndTheNewestThreeThumbnails) {
+    Meet("zombie_walker");
+    Meet("zombie_walker");
+    EXPECT_EQ(Banners(), 1);
+    EXPECT_EQ(Thumbnails(), 1) << "A kind is announced once";
+    EXPECT_TRUE(
+        GameDataManager::PlayerMe().Data.KeyActivity.notifiedZombies.contains("zombie_walker"));
+    const engine::Ref<engine::SceneObject> oldest = Notice().thumbnailContainer->Child(0);
+
+    Run(2);
+    for (const std::string_view kind : {"zombie_rat", "zombie_fat", "zombie_mask"}) Meet(kind);
+    EXPECT_FALSE(oldest) << "The fourth takes the oldest's place at once";
+    EXPECT_EQ(Thumbnails(), 3);
+    EXPECT_EQ(Banners(), 1) << "The banner starts its hold again";
+    EXPECT_EQ(Notice().bannerContainer->Child(0).Get<engine::CanvasGroup>()->alpha, 1);
+
+    // The first banner would have gone after 0.5 s in, 3 s held and 0.5 s out.
+    Run(2.4f);
+    EXPECT_EQ(Banners(), 1);
+    EXPECT_EQ(Thumbnails(), 3);
+    Run(1.2f);
+    EXPECT_EQ(Banners(), 0);
+    EXPECT_EQ(Thumbnails(), 0) << "Each leaves 2.5 s after it came";
 }
 
 }  // namespace
