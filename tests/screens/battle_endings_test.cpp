@@ -84,8 +84,8 @@ TEST_F(BattleEndingsTest, AVictoryPaysTheChapterAndSometimesAFewShards) {
     EXPECT_THAT(extras, AllOf(Gt(5), Lt(35)));
 }
 
-struct ChestPopupTest : test::EngineTest {
-    ChestPopupTest() {
+struct EndingPopupsTest : test::EngineTest {
+    EndingPopupsTest() {
         engine::RegisterScene({"endings", [] {
                                    AddServices(Player::Scratch);
                                    AddBattleEndings();
@@ -109,7 +109,7 @@ struct ChestPopupTest : test::EngineTest {
     }
 };
 
-TEST_F(ChestPopupTest, PaysAsItOpensDropsAChestThatComesMeanwhileAndWaitsOutAPause) {
+TEST_F(EndingPopupsTest, PaysAsItOpensDropsAChestThatComesMeanwhileAndWaitsOutAPause) {
     const std::vector<CustomItemReward> chest{{"GE", 30}, {"shard_gatling_turret", 1}};
     int claimed = 0;
     Popup().ShowChestRewards(&chest, 1, 5, [&] { ++claimed; });
@@ -146,7 +146,7 @@ TEST_F(ChestPopupTest, PaysAsItOpensDropsAChestThatComesMeanwhileAndWaitsOutAPau
     EXPECT_EQ(Live().Currency.Gem(), 30) << "The claim pays nothing more";
 }
 
-TEST_F(ChestPopupTest, AnOpeningWithoutRewardsStillEndsInTheClaim) {
+TEST_F(EndingPopupsTest, AnOpeningWithoutRewardsStillEndsInTheClaim) {
     int claimed = 0;
     Popup().ShowChestRewards(nullptr, 2, 3, [&] { ++claimed; });
     EXPECT_TRUE(Live().Data.KeyActivity.CheckClaimedWave(2, 3));
@@ -158,7 +158,31 @@ TEST_F(ChestPopupTest, AnOpeningWithoutRewardsStillEndsInTheClaim) {
     EXPECT_EQ(claimed, 1);
 }
 
-TEST_F(ChestPopupTest, AFlyingItemArcsShrinksTurnsFadesAndIsGoneAfterASecond) {
+TEST_F(EndingPopupsTest, TheEndListsOnlyRewardsAboveZeroAndItsClaimRunsOnce) {
+    engine::RegisterScene({"scene_main_menu", [] { AddServices(Player::Scratch); }});
+    UIEndGame& end = *UIEndGame::Instance();
+    int claims = 0;
+    end.ShowPopup(false, 3, 8, {{"GE", 0}, {"SP", 3}, {"EXP", -2}, {"GE", 30}}, [&] { ++claims; });
+    Run(4);
+    std::vector<std::string> listed;
+    for (const engine::Ref<engine::SceneObject>& item : end.rewardContainer->Children()) {
+        if (item->IsActive()) listed.push_back(item->Get<UICommonComp>()->listText.at(0)->Text());
+    }
+    EXPECT_THAT(listed, ElementsAre("3", "30"));
+    EXPECT_EQ(end.waveProgressPercentage->Text(), "38%");
+    EXPECT_FLOAT_EQ(end.waveProgress->fillAmount, 3.0f / 8);
+
+    for (int press = 0; press < 3; ++press) {
+        end.claimButton->OnClick();
+        Frames(3);
+    }
+    EXPECT_EQ(claims, 1);
+    Run(1);
+    EXPECT_EQ(engine::ActiveSceneName(), "scene_main_menu")
+        << "The popup leaves when it has closed";
+}
+
+TEST_F(EndingPopupsTest, AFlyingItemArcsShrinksTurnsFadesAndIsGoneAfterASecond) {
     engine::SceneObject& coin = engine::CreateObject("Coin", {100, 200, 0});
     const engine::Ref<engine::SceneObject> flying = coin;
     Popup().FlyToTarget(coin, {500, 200, 0});
