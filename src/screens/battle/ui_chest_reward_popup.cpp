@@ -21,6 +21,12 @@ namespace {
 constexpr float OverlayAlpha = 0.8f;
 constexpr float ShakeSeconds = 1;
 constexpr float ShakeReach = 10;
+constexpr float FlightSeconds = 1;
+/// How far above the straight way the arc rises, as a share of its length.
+constexpr float FlightRise = 0.3f;
+constexpr float FlightEndScale = 0.3f;
+/// The share of the way, near its end, over which the item fades out.
+constexpr float FlightFade = 0.3f;
 
 void PlayIfThere(const Ref<ParticleSystem>& particles) {
     if (particles) particles->Play();
@@ -143,6 +149,30 @@ Routine UIChestRewardPopup::Close() {
     activeTweens.Add(TweenFade(*backgroundOverlay, 0, 0.3f));
     co_await Seconds(0.3f);
     uiContent->SetActive(false);
+}
+
+void UIChestRewardPopup::FlyToTarget(SceneObject& item, Vec3 target) {
+    StartRoutine(Fly(item, target));
+}
+
+Routine UIChestRewardPopup::Fly(Ref<SceneObject> item, Vec3 target) {
+    const Vec3 from = item->Position();
+    const Vec3 peak = (from + target) / 2.0f + Vec3{0, FlightRise * glm::distance(from, target), 0};
+    const Quat rest = item->LocalRotation();
+    const Ref<CanvasGroup> group = item->GetOrAdd<CanvasGroup>();
+    float elapsed = 0;
+    while (item) {
+        const float t = EaseValue(Ease::OutCubic, std::min(elapsed / FlightSeconds, 1.0f));
+        const float u = 1 - t;
+        item->SetPosition(u * u * from + 2 * u * t * peak + t * t * target);
+        item->SetLocalScale(glm::mix(1.0f, FlightEndScale, t));
+        item->SetLocalRotation(rest * Euler({0, 0, 360 * t}));
+        group->alpha = std::clamp((1 - t) / FlightFade, 0.0f, 1.0f);
+        if (elapsed >= FlightSeconds) break;
+        co_await NextFrame();
+        elapsed += Time::Delta();
+    }
+    Destroy(item);
 }
 
 }  // namespace game

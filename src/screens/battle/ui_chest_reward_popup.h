@@ -47,6 +47,9 @@ public:
                           std::function<void()> onClaimed);
     void OnClaimButtonClicked();
     void Hide();
+    /// Sends `item` to `target` (a world position) in an arc over 1 s of game time: it shrinks,
+    /// turns once and fades out on the way, and is destroyed on arrival.
+    void FlyToTarget(engine::SceneObject& item, engine::Vec3 target);
 
     bool IsAnimating() const { return isAnimating; }
 
@@ -59,6 +62,7 @@ private:
     engine::Routine ShowRewards();
     engine::Routine Claim();
     engine::Routine Close();
+    engine::Routine Fly(engine::Ref<engine::SceneObject> item, engine::Vec3 target);
     engine::Tween PopIn(engine::SceneObject& object, float seconds);
 
     std::vector<CustomItemReward> rewardsList;
