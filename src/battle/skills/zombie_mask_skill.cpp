@@ -24,6 +24,7 @@ void Zombie_mask_skill::Init(Unit& owner, UnitList targets, std::function<void()
     TimeCooldown = std::numeric_limits<float>::max();
     enabled = false;
     boosted.clear();
+    turnedDown.clear();
     owner.OnUnitDestroyed.Add(this, &Zombie_mask_skill::LeaveCloud);
 }
 
@@ -50,7 +51,15 @@ void Zombie_mask_skill::BoostNewcomers() {
     const auto isNew = [this](const Component& each) {
         return !std::ranges::binary_search(boosted, KeyOf(each));
     };
-    for (const Ref<Unit>& ally : AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, isNew))) {
+    // A collider stays on its object, and a boosted object stays boosted.
+    const auto isNewEntry = [this, &isNew](const ColliderEntry& entry) {
+        if (std::ranges::binary_search(turnedDown, entry.serial)) return false;
+        if (isNew(*entry.collider)) return true;
+        turnedDown.insert(std::ranges::lower_bound(turnedDown, entry.serial), entry.serial);
+        return false;
+    };
+    for (const Ref<Unit>& ally :
+         AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, isNewEntry))) {
         if (!isNew(*ally)) continue;
         boosted.insert(std::ranges::lower_bound(boosted, KeyOf(*ally)), KeyOf(*ally));
         EffectApplier::ApplySpeed(ally, speedBoostAmount, speedBoostDuration, fumes);

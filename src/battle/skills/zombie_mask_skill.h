@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/skills/skill.h"
@@ -28,6 +29,9 @@ private:
     engine::Vec3 cloudCenter{0};
     /// The keys of their objects, sorted: it is searched for all who stand near, in every frame.
     std::vector<std::size_t> boosted;
+    /// The serials of the colliders found on boosted objects, sorted. A crowd lingers in the
+    /// cloud, and these are turned down without a look at their objects.
+    std::vector<std::uint64_t> turnedDown;
 };
 
 }  // namespace game

@@ -212,12 +212,15 @@ private:
     Quat localRotation = NoRotation;
     Vec3 localScale{1};
     mutable bool worldMatrixStale = true;
+    mutable bool worldRotationStale = true;
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
     mutable Mat4 worldMatrix{1};
+    /// Worked out again only after a move.
+    mutable Quat worldRotation = NoRotation;
     ListPlace rootPlace;
 };
 
