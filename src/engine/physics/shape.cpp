@@ -1,7 +1,6 @@
 #include "engine/physics/shape.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -11,8 +10,6 @@ namespace {
 
 /// A sweep that has come this near counts as touching.
 constexpr float Skin = 5e-4f;
-/// Far more than the general test's rounding, so that a shortcut past it never changes its answer.
-constexpr float ClearlyApart = 0.01f;
 constexpr int MaxAdvances = 32;
 
 /// The points of two cores that are nearest to each other; equal where the cores meet.
@@ -96,17 +93,6 @@ bool Overlap(const Shape& a, const Shape& b) {
 // Both shapes are convex, so the mover can always advance to the plane that separates them.
 std::optional<Touch> Sweep(Shape mover, Vec3 direction, float maxDistance, const Shape& target) {
     const Vec3 start = mover.center;
-    // Most of what a short sweep passes near is settled here: boxes that are clearly apart hold
-    // shapes that are apart, all along the way.
-    if (std::isfinite(maxDistance)) {
-        Bounds way = mover.WorldBounds();
-        Shape end = mover;
-        end.center = start + direction * maxDistance;
-        way.Include(end.WorldBounds());
-        const Bounds other = target.WorldBounds();
-        const Vec3 gap = glm::max(way.min - other.max, other.min - way.max);
-        if (std::max({gap.x, gap.y, gap.z}) > Skin + ClearlyApart) return std::nullopt;
-    }
     Touch touch{.normal = -direction};
     for (int i = 0; i < MaxAdvances; ++i) {
         const Nearest nearest = BetweenCores(mover, target);
