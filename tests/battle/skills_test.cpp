@@ -147,6 +147,19 @@ TEST_F(SkillTest, AMasksCloudOutlastsHisBodyAndBoostsEachZombieOnce) {
     EXPECT_FALSE(IsSpedUp(tooLate));
 }
 
+TEST_F(SkillTest, AMasksCloudBoostsACrowdThatLingersInItOnceEach) {
+    const auto mask = AddStanding("zombie_mask");
+    UnitList crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(AddStanding("zombie_walker", {i % 8 * 0.25f - 1, 0, i / 8 * 0.25f - 0.5f}));
+    }
+    Kill(mask);
+    Run(1);
+    EXPECT_TRUE(std::ranges::all_of(crowd, IsSpedUp));
+    Run(2.5f);
+    EXPECT_TRUE(std::ranges::none_of(crowd, IsSpedUp));
+}
+
 TEST_F(SkillTest, AMedicHealsHimselfAndZombiesNearUntilHeReachesTheBase) {
     const auto turret = AddTurret("gatling_turret", 1, 0);
     const auto medic = AddStanding("zombie_medic", {2, 0, -9});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/skills/skill.h"
@@ -21,6 +22,22 @@ public:
     void Release() override;
 
 private:
+    /// Collider serials, which are never 0, in open addressing: a look takes a step or two however
+    /// many it holds.
+    class SerialSet {
+    public:
+        bool Contains(std::uint64_t serial) const;
+        void Insert(std::uint64_t serial);
+        void Clear();
+
+    private:
+        std::size_t SlotOf(std::uint64_t serial) const;
+
+        /// A power of two of them, at most half of them taken; 0 is free.
+        std::vector<std::uint64_t> slots;
+        std::size_t count = 0;
+    };
+
     void LeaveCloud();
     void BoostNewcomers();
 
@@ -28,6 +45,9 @@ private:
     engine::Vec3 cloudCenter{0};
     /// The keys of their objects, sorted: it is searched for all who stand near, in every frame.
     std::vector<std::size_t> boosted;
+    /// The colliders found on boosted objects. A crowd lingers in the cloud, and these are turned
+    /// down without a look at their objects.
+    SerialSet turnedDown;
 };
 
 }  // namespace game

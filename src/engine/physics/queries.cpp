@@ -69,16 +69,17 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance, 
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
-    return OverlapSphereIf(center, radius,
-                           [layers](const Collider& collider) { return IsOn(layers, collider); });
+    return OverlapSphereIf(center, radius, [layers](const ColliderEntry& entry) {
+        return IsOn(layers, *entry.collider);
+    });
 }
 
-std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
-                                           const std::function<bool(const Collider&)>& wanted) {
+std::vector<Ref<Collider>> OverlapSphereIf(
+    Vec3 center, float radius, const std::function<bool(const ColliderEntry&)>& wanted) {
     const Shape sphere = Shape::Sphere(center, radius);
     Ranking<Ref<Collider>> found;
     ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
-        if (wanted(*entry.collider) && Overlap(entry.shape, sphere)) {
+        if (wanted(entry) && Overlap(entry.shape, sphere)) {
             found.Add(Distance(center, entry.shape.center), entry, entry.collider);
         }
     });

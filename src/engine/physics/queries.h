@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_tree.h"
 #include "engine/physics/layers.h"
 
 /// Questions about the running colliders, triggers included, where they are at this moment.
@@ -38,8 +39,9 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance =
 /// Every collider whose volume meets the sphere, by the distance of their centres.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
 /// Only those that are `wanted`. It is asked before the shapes are compared, so what it turns down
-/// costs little; it must not change the scene.
+/// costs little; it must not change the scene. The entry's serial lets a caller that asks again
+/// and again remember its answers without a look at the collider.
 std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
-                                           const std::function<bool(const Collider&)>& wanted);
+                                           const std::function<bool(const ColliderEntry&)>& wanted);
 
 }  // namespace engine

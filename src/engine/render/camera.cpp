@@ -7,13 +7,17 @@
 namespace engine {
 namespace {
 
-/// Half the width and height that the camera sees at that distance.
-Vec2 HalfView(const Camera& camera, float distance) {
-    const Vec2 size = glm::max(camera.ViewportRect().size, 1.0f);
+/// Half the width and height that the camera sees at that distance, through that viewport.
+Vec2 HalfView(const Camera& camera, const Rect& viewport, float distance) {
+    const Vec2 size = glm::max(viewport.size, 1.0f);
     const float height = camera.orthographicSize > 0
                              ? camera.orthographicSize
                              : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
     return {height * size.x / size.y, height};
+}
+
+Vec2 HalfView(const Camera& camera, float distance) {
+    return HalfView(camera, camera.ViewportRect(), distance);
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ Mat4 Camera::ProjectionMatrix() const {
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = glm::inverse(Object().Rotation()) * (point - Position());
     const Rect area = ViewportRect();
-    const Vec2 half = HalfView(*this, seen.z);
+    const Vec2 half = HalfView(*this, area, seen.z);
     if (half.y == 0) return {area.Center(), seen.z};
     return {area.Center() + Vec2(seen) / half * area.size / 2.0f, seen.z};
 }
@@ -57,7 +61,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
     const Rect area = ViewportRect();
     const Vec2 fromCenter = (Vec2(screenPoint) - area.Center()) * 2.0f / glm::max(area.size, 1.0f);
-    const Vec3 seen{fromCenter * HalfView(*this, screenPoint.z), screenPoint.z};
+    const Vec3 seen{fromCenter * HalfView(*this, area, screenPoint.z), screenPoint.z};
     return Position() + Object().Rotation() * seen;
 }
 

@@ -23,8 +23,8 @@ private:
 };
 
 /// The items that a system works on, in the order in which they joined. Components join when they
-/// are enabled and leave when they are disabled, so the inactive ones cost nothing. Both take
-/// constant time, and both are safe during `ForEach`.
+/// are enabled and leave when they are disabled, so the inactive ones cost next to nothing. Both
+/// take constant time, and both are safe during `ForEach`.
 template <class T>
 class ActiveList {
 public:
@@ -47,7 +47,9 @@ public:
     /// Visits the items that were listed when it began and have not left since.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        if (gaps > 0) CloseGaps();
+        // Closing a few gaps would renumber all that follow them, every item of a list that
+        // changes in every frame: a gap costs a walk far less.
+        if (gaps > entries.size() / 4) CloseGaps();
         const Walk walk(walks);
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
             if (T* item = entries[i].item) visit(*item);

@@ -8,8 +8,9 @@ namespace engine {
 
 class SceneObject;
 
-/// An object's children in order. Taking one away from either end takes constant time, however
-/// many there are: a pool parks thousands and hands out the oldest.
+/// An object's children in order. Taking one away takes time in proportion to its distance from the
+/// nearer end, however many there are: a pool parks thousands and hands out the oldest, and a
+/// crowd of short-lived children leaves the oldest first.
 class ChildList {
 public:
     auto begin() const { return items.begin() + first; }
@@ -17,18 +18,30 @@ public:
     std::size_t size() const { return items.size() - first; }
     SceneObject* operator[](std::size_t index) const { return items[first + index]; }
 
+    /// `size()` when it is not there. Looks from both ends at once.
     int IndexOf(const SceneObject* child) const {
-        if (items.back() == child) return static_cast<int>(size()) - 1;
-        return static_cast<int>(std::find(begin(), end(), child) - begin());
+        for (std::size_t low = first, high = items.size(); low < high; ++low) {
+            if (items[--high] == child) return static_cast<int>(high - first);
+            if (items[low] == child) return static_cast<int>(low - first);
+        }
+        return static_cast<int>(size());
     }
 
     void Insert(std::size_t index, SceneObject* child) { items.insert(begin() + index, child); }
 
     void Erase(const SceneObject* child) {
-        if (const int index = IndexOf(child); index > 0) {
-            items.erase(begin() + index);
-        } else if (++first > items.size() / 2) {
-            items.erase(items.begin(), begin());
+        const std::size_t index = IndexOf(child);
+        if (index == size()) return;
+        const auto start = items.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto place = start + static_cast<std::ptrdiff_t>(index);
+        if (index >= size() - index) {
+            items.erase(place);
+            return;
+        }
+        // Those before it move up by one, so the list starts a place later.
+        std::move_backward(start, place, place + 1);
+        if (++first > items.size() / 2) {
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(first));
             first = 0;
         }
     }

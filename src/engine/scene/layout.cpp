@@ -18,6 +18,8 @@ constexpr int MaxPasses = 32;
 /// Handles, since a `Ref` would be redirected if the list grew while an object is being copied.
 std::vector<Handle> dueLayouts;
 bool settling = false;
+/// The latest frame in which any layout changed: in other frames a move needs no look for one.
+std::int64_t latestChange = -1;
 
 int DepthOf(const Ref<Layout>& layout) {
     int depth = 0;
@@ -40,7 +42,7 @@ Layout::Layout(const Layout& original) : Component(original) {
 }
 
 void Layout::MarkDue() {
-    if (!settling) changedInFrame = Time::Frame();
+    if (!settling) latestChange = changedInFrame = Time::Frame();
     Enqueue();
 }
 
@@ -59,6 +61,7 @@ void Layout::NoteChange(const SceneObject* object) {
 
 void Layout::NoteChildMoved(const SceneObject* parent) {
     // Otherwise the outcome would depend on whether anything read a rectangle before the move.
+    if (latestChange != Time::Frame()) return;
     Layout* layout = LayoutOn(parent);
     if (layout && layout->changedInFrame == Time::Frame()) layout->Enqueue();
 }

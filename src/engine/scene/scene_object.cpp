@@ -19,10 +19,10 @@ SceneObject::SceneObject(const SceneObject& original)
       name(original.name),
       tag(original.tag),
       layer(original.layer),
-      localPosition(original.localPosition),
       localRotation(original.localRotation),
-      localScale(original.localScale),
-      activeSelf(original.activeSelf) {}
+      localPosition(original.localPosition),
+      activeSelf(original.activeSelf),
+      localScale(original.localScale) {}
 
 SceneObject::~SceneObject() = default;
 

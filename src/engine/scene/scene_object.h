@@ -202,22 +202,26 @@ private:
 
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
-    SceneObject* parent = nullptr;
-    ChildList children;
-    std::vector<std::unique_ptr<Component>> components;
+    // What the transform reads, side by side, so that a walk up a crowd's trees touches little.
     RectTransform* rect = nullptr;
-    MoveWatcher* firstWatcher = nullptr;
-
-    Vec3 localPosition{0};
+    SceneObject* parent = nullptr;
     Quat localRotation = NoRotation;
-    Vec3 localScale{1};
+    /// Worked out again only after a move.
+    mutable Quat worldRotation = NoRotation;
+    Vec3 localPosition{0};
     mutable bool worldMatrixStale = true;
+    mutable bool worldRotationStale = true;
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
+    Vec3 localScale{1};
+    MoveWatcher* firstWatcher = nullptr;
+    ChildList children;
     mutable Mat4 worldMatrix{1};
+
+    std::vector<std::unique_ptr<Component>> components;
     ListPlace rootPlace;
 };
 

@@ -34,7 +34,12 @@ void SceneObject::SetPosition(Vec3 position) {
 }
 
 Quat SceneObject::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    // A root keeps it too: a fresh rotation below a stale one would never be told of a turn.
+    if (worldRotationStale) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        worldRotationStale = false;
+    }
+    return worldRotation;
 }
 
 void SceneObject::SetRotation(Quat rotation) {
@@ -84,9 +89,9 @@ void SceneObject::RemoveWatcher(MoveWatcher& watcher) {
 }
 
 void SceneObject::InvalidateWorldMatrix() {
-    // Under a stale matrix every matrix is stale already.
-    if (worldMatrixStale) return;
-    worldMatrixStale = true;
+    // Under a stale matrix and rotation every one of them is stale already.
+    if (worldMatrixStale && worldRotationStale) return;
+    worldMatrixStale = worldRotationStale = true;
     for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) watcher->OnMoved();
     for (SceneObject* child : children) child->InvalidateWorldMatrix();
 }

@@ -32,6 +32,23 @@ TEST_F(TransformTest, DescendantsFollowEveryChangeOfAnAncestor) {
     EXPECT_THAT(leaf.Position(), IsAt(9, 5, -1));
 }
 
+TEST_F(TransformTest, WorldRotationFollowsAncestorsWhateverWasReadBefore) {
+    SceneObject& child = parent.AddChild("child");
+    SceneObject& leaf = child.AddChild("leaf");
+    SceneObject& other = CreateObject("other");
+    EXPECT_THAT(leaf.Forward(), IsAt(1, 0, 0));
+    parent.MoveBy({0, 5, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(10, 5, 0));
+    parent.RotateBy({0, 90, 0});
+    EXPECT_THAT(leaf.Forward(), IsAt(0, 0, -1));
+    child.SetLocalEulerAngles({0, -90, 0});
+    EXPECT_THAT(leaf.Forward(), IsAt(1, 0, 0));
+    leaf.SetParent(other, Keep::Local);
+    EXPECT_THAT(leaf.Forward(), IsAt(0, 0, 1));
+    other.SetRotation(parent.Rotation());
+    EXPECT_THAT(leaf.Forward(), IsAt(0, 0, -1));
+}
+
 TEST_F(TransformTest, WorldValuesAreSetThroughTheParent) {
     SceneObject& child = parent.AddChild("child");
     child.SetPosition({14, 2, 0});
@@ -88,6 +105,20 @@ TEST_F(TransformTest, SiblingsKeepTheirOrder) {
     DestroyNow(parent.Find("c"));
     EXPECT_EQ(order(), "dab");
     EXPECT_EQ(parent.Find("b")->SiblingIndex(), 2);
+
+    for (const char* name : {"e", "f", "g", "h", "i", "j"}) parent.AddChild(name);
+    const struct {
+        const char* taken;
+        const char* left;
+    } takings[] = {{"a", "dbefghij"}, {"i", "dbefghj"}, {"e", "dbfghj"},
+                   {"d", "bfghj"},    {"j", "bfgh"},    {"g", "bfh"}};
+    for (const auto& taking : takings) {
+        DestroyNow(parent.Find(taking.taken));
+        EXPECT_EQ(order(), taking.left) << "without " << taking.taken;
+    }
+    parent.AddChild("k").SetSiblingIndex(1);
+    EXPECT_EQ(order(), "bkfh");
+    EXPECT_EQ(parent.Find("h")->SiblingIndex(), 3);
 }
 
 }  // namespace
