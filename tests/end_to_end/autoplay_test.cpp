@@ -47,8 +47,16 @@ TEST(AutoplayProgram, WinsTheFirstChapterAndSaysSoInItsLastLine) {
                              R"([{]"chaptersWon": 1, "battles": 1, "failures": 0[}])"
                              "\n"));
     EXPECT_THAT(folder.Read("player/save.json"), HasSubstr(R"("LevelMap":2)"));
-    EXPECT_THAT(folder.Names(), Contains("shots"));
-    EXPECT_FALSE(std::filesystem::is_empty(folder / "shots"));
+    std::vector<std::string> shots;
+    for (const auto& shot : std::filesystem::directory_iterator(folder / "shots")) {
+        shots.push_back(shot.path().filename().string());
+    }
+    std::ranges::sort(shots);
+    // The battle's end, as far as the menu after it.
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_THAT(std::vector(shots.end() - 3, shots.end()),
+                ElementsAre(EndsWith("_chapter1_chest.png"), EndsWith("_chapter1_victory.png"),
+                            EndsWith("_chapter1_back_in_menu.png")));
 }
 
 TEST(AutoplayProgram, ABadOptionGetsOneLineAndStatusTwo) {

@@ -140,13 +140,12 @@ TEST_F(MainMenuTest, APendingTutorialHidesTheOfferAndForgetsTheBoardWithoutSavin
     EXPECT_EQ(Scene(), "scene_main_menu");
 }
 
-TEST_F(MainMenuTest, HAndJAddGemsAndASkillPointThatTheTopBarCountsUpTo) {
+TEST_F(MainMenuTest, HAndJInOneFrameAddGemsAndASkillPointThatTheTopBarCountsUpTo) {
     player.Currency.SetSkillPoint(1);
     Open();
     const engine::SceneObject& dot = *UIMenuButtons::Instance()->notificationSkill;
     EXPECT_FALSE(dot.IsActive());
-    game->Press(engine::Key::H);
-    game->Press(engine::Key::J);
+    game->PressTogether({engine::Key::H, engine::Key::J});
     game->Step(0.6);
     EXPECT_EQ(Text("CampaignCurrency/Gems/Text"), "1000");
     EXPECT_EQ(Text("CampaignCurrency/SkillPoints/Text"), "2");
@@ -178,6 +177,11 @@ TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirectio
     engine::SceneObject& campaign = UICampaign::Instance()->Object();
     const UICampaign& tab = *UICampaign::Instance();
 
+    const auto width = [&](std::string_view tab) { return game->Find(tab)->rect.size.x; };
+    // The row shares out what the preferred sizes of 60 and 20 leave of its 1080.
+    EXPECT_FLOAT_EQ(width("TabCampaign"), 60 + 980 / 3.0f);
+    EXPECT_FLOAT_EQ(width("TabSkills"), 20 + 980 / 3.0f);
+
     bar.DoSwitchTab(3, UIMenuButtons::CampaignTab);
     EXPECT_EQ(skills.Rect().AnchoredPosition().x, 540);
     EXPECT_TRUE(skills.IsActive());
@@ -188,6 +192,8 @@ TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirectio
     EXPECT_FALSE(tab.enemySpawner->IsActive());
     EXPECT_EQ(campaign.Rect().AnchoredPosition().x, -1080);
     EXPECT_EQ(skills.Rect().AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(width("TabSkills"), 60 + 980 / 3.0f);
+    EXPECT_FLOAT_EQ(width("TabCampaign"), 20 + 980 / 3.0f);
 
     bar.DoSwitchTab(UIMenuButtons::CampaignTab, 3);
     EXPECT_EQ(campaign.Rect().AnchoredPosition().x, -540);

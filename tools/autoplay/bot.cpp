@@ -17,6 +17,8 @@ constexpr double BootSeconds = 30;
 constexpr double SceneChangeSeconds = 15;
 constexpr double BattleEndSeconds = 30;
 constexpr double MenuSettleSeconds = 1.5;
+/// The curtain opens in a frame, 0.5 s and 1 s, and the campaign's entrance ends soon after.
+constexpr double MenuComesUpSeconds = 2.5;
 constexpr double FightButtonSeconds = 10;
 constexpr double RestSeconds = 0.25;
 constexpr double PopupSeconds = 0.5;
@@ -42,6 +44,14 @@ std::string Describe(int number, const BattleReport& battle) {
     }
     return fmt::format("battle {}: chapter {} lost on wave {}, {:.0f} s", number, battle.chapter,
                        battle.wavesWon + 1, battle.seconds);
+}
+
+/// What the end of a battle shows over its claim button.
+std::string_view EndScreenOf(const Screen& screen) {
+    if (screen.Shows("VictoryHeader")) return "victory";
+    if (screen.Shows("DefeatHeader")) return "defeat";
+    if (screen.Shows("ChestPopup/Content/Dimmer")) return "chest";
+    return "claim";
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ void Bot::PlayBattle() {
     const json state = screen.State();
     if (!state.at("battle").is_object()) throw Stuck("The battle scene holds no battle");
     const std::string now = state.at("battle").at("state").get<std::string>();
-    if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false);
+    if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false, Chapter(state));
 
     BattlePlayer player(screen);
     const BattleReport battle = player.PlayBattle([](const WaveReport&) {});
@@ -105,7 +115,7 @@ void Bot::PlayBattle() {
         defeatsInARow = battle.chapter == lostChapter ? defeatsInARow + 1 : 1;
         lostChapter = battle.chapter;
     }
-    LeaveBattle(GoalReached(screen.State()));
+    LeaveBattle(GoalReached(screen.State()), battle.chapter);
     if (defeatsInARow >= MostDefeatsInARow) {
         shortfall =
             fmt::format("Chapter {} was lost {} times in a row", lostChapter, defeatsInARow);
@@ -113,7 +123,7 @@ void Bot::PlayBattle() {
     }
 }
 
-void Bot::LeaveBattle(bool wonTheGoal) {
+void Bot::LeaveBattle(bool wonTheGoal, int chapter) {
     for (double waited = 0; SceneOf(screen.State()) == BattleScene; waited += RestSeconds) {
         if (waited > BattleEndSeconds) {
             const std::string missing = fmt::format(
@@ -124,10 +134,17 @@ void Bot::LeaveBattle(bool wonTheGoal) {
             finished = true;
             return;
         }
-        if (screen.PressIfPressable("BtnClaim")) continue;
+        if (screen.Pressable("BtnClaim")) {
+            screen.Shot(fmt::format("chapter{}_{}", chapter, EndScreenOf(screen)));
+            screen.PressIfPressable("BtnClaim");
+            continue;
+        }
         if (screen.FollowTutorial(screen.State())) continue;
         screen.Driver().Step(RestSeconds);
     }
+    if (SceneOf(screen.State()) != MenuScene) return;
+    screen.Driver().Step(MenuComesUpSeconds);
+    screen.Shot(fmt::format("chapter{}_back_in_menu", chapter));
 }
 
 void Bot::InMainMenu() {

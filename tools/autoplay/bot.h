@@ -46,8 +46,8 @@ public:
 private:
     bool GoalReached(const nlohmann::json& state) const;
     void PlayBattle();
-    /// Claims what the end of the battle offers until the main menu comes.
-    void LeaveBattle(bool wonTheGoal);
+    /// Claims what the end of the battle offers until the main menu comes, and shows that menu.
+    void LeaveBattle(bool wonTheGoal, int chapter);
     void InMainMenu();
     void BuyUpgrades();
 

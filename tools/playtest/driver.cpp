@@ -118,6 +118,12 @@ void Driver::Press(engine::Key key) {
     parts->game.input.Push(KeyEvent{KeyEvent::Kind::Up, key});
 }
 
+void Driver::PressTogether(const std::vector<engine::Key>& keys) {
+    for (const engine::Key key : keys) parts->game.input.Push(KeyEvent{KeyEvent::Kind::Down, key});
+    parts->RunFrame();
+    for (const engine::Key key : keys) parts->game.input.Push(KeyEvent{KeyEvent::Kind::Up, key});
+}
+
 void Driver::Type(std::string text) {
     parts->RunFrameWith(engine::TextEvent{std::move(text)});
 }

@@ -52,6 +52,8 @@ public:
     void Move(engine::Vec2 position);
     void Up();
     void Press(engine::Key key);
+    /// Presses them all in the same frame.
+    void PressTogether(const std::vector<engine::Key>& keys);
     void Type(std::string text);
 
     void Tap(engine::Vec2 position);

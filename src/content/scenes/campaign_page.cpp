@@ -112,8 +112,8 @@ void AddRewards(UICampaign& campaign, Parent front) {
 void AddContinueOffer() {
     SceneObject& canvas = CreateCanvas("ContinueBattle", order::Popup);
     auto& offer = canvas.Add<UIContinueBattle>();
-    const Popup popup = AddPopup(canvas, "ContinuePopup", {860, 640}, "UNFINISHED");
-    AddText(popup.panel, "Story", AcrossTop(120, 200, 70),
+    const Popup popup = AddPopup(canvas, "ContinuePopup", {860, 560}, "UNFINISHED");
+    AddText(popup.panel, "Story", AcrossTop(120, 160, 70),
             "A battle was left before its end. Take it up where it stopped?",
             text::Paragraph.Sized(40));
     const TextButton carry = AddButton(popup.panel, "BtnContinueBattle", BottomCenter(64, 480, 150),

@@ -2,6 +2,7 @@
 
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
+#include "engine/ui/layouts.h"
 #include "screens/menu/ui_button_menu.h"
 #include "screens/menu/ui_menu_buttons.h"
 #include "screens/menu/ui_user_info.h"
@@ -16,7 +17,8 @@ namespace {
 /// The holder's resting place below the screen's top edge, which the campaign's entrance knows.
 constexpr float SliderRest = 50;
 
-constexpr float TabWidth = 360;
+/// The highlight keeps this far inside its tab on both sides.
+constexpr float SelectedInset = 8;
 
 struct Tab {
     const char* name;
@@ -59,16 +61,18 @@ void AddCurrencies(UIUserInfo& info, Parent band) {
 
 /// The frame, the icon and the caption rest at an anchored y of 0 in the default look, and rise
 /// from there into the selected one.
-UIButtonMenu& AddTab(Parent row, int index, const Tab& tab) {
-    const Place cell = AtBottom(TabWidth * (index - 1), 0, TabWidth, TabBarHeight);
-    const Pressable pressable = AddPressable(row, tab.name, cell);
+UIButtonMenu& AddTab(Parent row, const Tab& tab) {
+    const Pressable pressable = AddPressable(row, tab.name, Sized(0, TabBarHeight));
+    // The row shares out its width on top of the preferred sizes, which the bar tweens as it
+    // selects a tab: the selected one comes out a little wider.
+    pressable.button.Object().Add<LayoutItem>().SetPreferredSize(Vec2{0});
     auto& button = pressable.button.Object().Add<UIButtonMenu>();
     button.btn = pressable.button;
     button.isLock = tab.locked;
 
     button.bgImage = AddStrip(pressable.face, "Background", Stretched(), "band_bottom");
-    Image& selected =
-        AddPicture(pressable.face, "Selected", BottomCenter(-42, 344, 250), "tab_selected");
+    Image& selected = AddPicture(pressable.face, "Selected", AcrossBottom(-42, 250, SelectedInset),
+                                 "tab_selected");
     selected.Object().SetActive(false);
     button.bgSelected = selected.Object();
 
@@ -119,9 +123,11 @@ TopBar AddTopBar() {
 UIMenuButtons& AddTabBar(std::vector<Ref<SceneObject>> panels) {
     SceneObject& canvas = CreateCanvas("TabBar", order::Hud);
     SceneObject& row = AddGroup(canvas, "Tabs", AcrossBottom(0, TabBarHeight));
+    auto& layout = row.Add<RowLayout>();
+    layout.stretch = layout.expand = true;
     std::vector<Ref<UIButtonMenu>> tabs;
     for (int i = 0; i < static_cast<int>(std::size(Tabs)); ++i)
-        tabs.push_back(AddTab(row, i, Tabs[i]));
+        tabs.push_back(AddTab(row, Tabs[i]));
     tabs.front()->Object().SetActive(false);
 
     auto& bar = canvas.Add<UIMenuButtons>();

@@ -14,6 +14,15 @@ Vec2 Total(const Padding& padding) {
 }  // namespace
 
 void LayoutItem::OnEnable() {
+    MarkParentDue();
+}
+
+void LayoutItem::SetPreferredSize(Vec2 size) {
+    preferredSize = size;
+    MarkParentDue();
+}
+
+void LayoutItem::MarkParentDue() const {
     const Ref<SceneObject> parent = Object().Parent();
     if (const Ref<Layout> layout = parent ? parent->Get<Layout>() : nullptr) layout->MarkDue();
 }
@@ -58,6 +67,13 @@ void LineLayout::Arrange() {
         block[across] = std::max(block[across], size[across]);
     }
 
+    if (Expands() && !items.empty()) {
+        const auto count = static_cast<float>(items.size());
+        const float share = std::max(Room()[along] - block[along], 0.0f) / count;
+        for (Vec2& size : sizes) size[along] += share;
+        block[along] += share * count;
+    }
+
     Vec2 next = MakeRoomFor(block);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Vec2 offset = next;
@@ -74,11 +90,20 @@ Vec2 LineLayout::SizeFor(const RectTransform& item) const {
 
     // The width comes first, since the height of wrapped text depends on it.
     Vec2 size = item.Size();
+    // Its own size along an expanding line holds the share of the last arrangement.
+    if (Expands()) size[along] = 0;
+    const Vec2 own = wishes ? wishes->PreferredSize() : Vec2{-1};
+    if (own.x >= 0) size.x = own.x;
+    if (own.y >= 0) size.y = own.y;
     if (graphic && wishes->preferredWidth) size.x = graphic->PreferredSize(0).x;
     if (stretch && !isRow && !fitWidth) size.x = Room().x;
     if (graphic && wishes->preferredHeight) size.y = graphic->PreferredSize(size.x).y;
     if (stretch && isRow && !fitHeight) size.y = Room().y;
     return size;
+}
+
+bool LineLayout::Expands() const {
+    return expand && !(along == 0 ? fitWidth : fitHeight);
 }
 
 void GridLayout::Arrange() {

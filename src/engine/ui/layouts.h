@@ -24,8 +24,16 @@ public:
     bool preferredWidth = false;
     bool preferredHeight = false;
 
+    /// A size of its own, which a row or a column gives it in place of its rectangle's or its
+    /// graphic's; an axis below 0 has none. Setting it rearranges the parent's layout.
+    void SetPreferredSize(Vec2 size);
+    Vec2 PreferredSize() const { return preferredSize; }
+
 private:
     void OnEnable() override;
+    void MarkParentDue() const;
+
+    Vec2 preferredSize{-1};
 };
 
 /// What rows, columns and grids have in common.
@@ -57,6 +65,9 @@ public:
     float spacing;
     /// Makes the children as high as the row, or as wide as the column, unless that is fitted.
     bool stretch = false;
+    /// Shares out the line's room, unless that is fitted: along the line each child gets its own
+    /// preferred size (0 without one) and an equal part of the rest.
+    bool expand = false;
 
 protected:
     LineLayout(int axis, float spacing) : spacing(spacing), along(axis) {}
@@ -64,6 +75,7 @@ protected:
 private:
     void Arrange() override;
     Vec2 SizeFor(const RectTransform& item) const;
+    bool Expands() const;
 
     int along;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layouts.h"
 #include "foundation/events/game_event_publisher.h"
 #include "game_data/player/game_data_manager.h"
 #include "screens/menu/menu_rules.h"
@@ -17,6 +18,10 @@ using namespace engine;
 
 namespace {
 
+/// The preferred sizes of the selected tab's button and of the others.
+constexpr Vec2 SelectedTabSize{60, 100};
+constexpr Vec2 OtherTabSize{20, 50};
+constexpr float ResizeSeconds = 0.3f;
 constexpr float LeaveSeconds = 0.3f;
 constexpr float EnterSeconds = 0.32f;
 constexpr int GemsPerKey = 1000;
@@ -79,6 +84,7 @@ void UIMenuButtons::DoSwitchTab(int idx, int from) {
 }
 
 void UIMenuButtons::SwitchTab(int idx, int from) {
+    ResizeButtons(idx);
     if (from >= 0) PanelOf(listUIDisplay, from).SetAsFirstSibling();
     if (idx == CampaignTab) Campaign().EnableCampaignObject();
     if (from < 0) return;
@@ -99,6 +105,18 @@ void UIMenuButtons::SwitchTab(int idx, int from) {
                            UICampaign::Instance()->DisableCampaignObject();
                    }));
     tweens.Add(TweenAnchoredMove(entering, {0, 0}, EnterSeconds));
+}
+
+void UIMenuButtons::ResizeButtons(int idx) {
+    if (!buttons) return;
+    for (int i = 0; i < buttons->ChildCount(); ++i) {
+        const Ref<LayoutItem> item = buttons->Child(i).Get<LayoutItem>();
+        if (!item || glm::any(glm::lessThan(item->PreferredSize(), Vec2{0}))) continue;
+        tweens.Add(TweenProperty(
+            *item, [item] { return item->PreferredSize(); },
+            [item](Vec2 size) { item->SetPreferredSize(size); },
+            i == idx ? SelectedTabSize : OtherTabSize, ResizeSeconds));
+    }
 }
 
 void UIMenuButtons::Subscribe() {

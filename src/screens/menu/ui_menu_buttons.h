@@ -42,6 +42,8 @@ private:
     void UnregisterInstance() override;
 
     void SwitchTab(int idx, int from);
+    /// Tweens the preferred size of every tab button that has one, the selected one larger.
+    void ResizeButtons(int idx);
 
     engine::TweenList tweens;
 };

@@ -46,6 +46,25 @@ TEST_F(LayoutsTest, AFittedColumnGrowsAroundWrappedContent) {
     EXPECT_EQ(AreaOf(1), (Rect{{50, 125}, {300, 40}}));
 }
 
+TEST_F(LayoutsTest, AnExpandingRowSharesItsRoomOnTopOfEachPreferredSize) {
+    RowLayout& row = box.Add<RowLayout>(10);
+    row.stretch = row.expand = true;
+    LayoutItem& wide = Item().Add<LayoutItem>();
+    wide.SetPreferredSize({60, 100});
+    Item().Add<LayoutItem>().SetPreferredSize({20, 50});
+    Item({30, 30});
+    // 380 of room after the spacing, 80 of it preferred: 100 more for each.
+    EXPECT_EQ(AreaOf(0), (Rect{{0, 0}, {160, 400}}));
+    EXPECT_EQ(AreaOf(1), (Rect{{170, 0}, {120, 400}}));
+    EXPECT_EQ(AreaOf(2), (Rect{{300, 0}, {100, 400}}));
+
+    // A new preferred size rearranges the row, and the shares do not pile up.
+    wide.SetPreferredSize({120, 50});
+    EXPECT_EQ(AreaOf(0), (Rect{{0, 0}, {200, 400}}));
+    box.Rect().SetSize({400, 300});
+    EXPECT_EQ(AreaOf(2), (Rect{{320, 50}, {80, 300}}));
+}
+
 TEST_F(LayoutsTest, AGridTakesAsManyColumnsAsFit) {
     GridLayout& grid = box.Add<GridLayout>();
     grid.cellSize = {120, 50};
