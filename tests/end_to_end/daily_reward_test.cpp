@@ -181,6 +181,23 @@ TEST_F(DailyRewardTest, ClosingWhileARewardWaitsClaimsItAndUnusableStoresReadAsN
     EXPECT_LT(*ticks, (claimed + std::chrono::seconds{1}).Ticks());
 }
 
+TEST_F(DailyRewardTest, AnLTypedIntoANameForgetsNoClaim) {
+    const std::string claim = std::to_string(Morning(5).Ticks());
+    Begin(fmt::format(R"({{"LastDailyRewardClaim": "{}", "CurrentDailyRewardDay": 3}})", claim));
+    game->Tap("BtnProfile");
+    game->Step(0.5);
+    game->Tap("BtnChangeName");
+    game->Step(0.5);
+    game->Tap("InputName");
+    game->Press(engine::Key::L);
+    game->Type("Lola");
+    game->Step(0.5);
+    Quit();
+    const auto preferences = nlohmann::json::parse(folder.Read("preferences.json"));
+    EXPECT_EQ(preferences["LastDailyRewardClaim"], claim);
+    EXPECT_EQ(preferences["CurrentDailyRewardDay"], 3);
+}
+
 TEST_F(DailyRewardTest, AClaimJustBeforeMidnightLetsTheNextOneBeMadeAtMidnight) {
     options.clock = DateTime::From(2026, 1, 5, 23, 59, 50);
     Begin();

@@ -110,6 +110,7 @@ TEST_F(ProfileScreensTest, AnAvatarAboveTheLevelIsRefusedAndAnotherIsChosenAndSa
 TEST_F(ProfileScreensTest, TheFirstNameIsFreeALaterOneCostsTenGemsAndNamesShowAsTyped) {
     Open();
     Press("BtnProfile");
+    EXPECT_EQ(Text("NamePlate/Name"), "Rivet");
     Press("BtnChangeName");
     EXPECT_EQ(Text("BtnConfirmName/Face/Body/Content/PriceTag/Price"), "Free");
     EXPECT_FALSE(game->Find("PriceTag/Currency"));
@@ -129,6 +130,7 @@ TEST_F(ProfileScreensTest, TheFirstNameIsFreeALaterOneCostsTenGemsAndNamesShowAs
     EXPECT_EQ(Toast(), "Name changed to Tinker");
     EXPECT_FALSE(game->Find("BtnConfirmName"));
     EXPECT_EQ(Text("PlayerInfo/Band/Name"), "Tinker");
+    EXPECT_EQ(Text("NamePlate/Name"), "Tinker");
 
     Press("BtnChangeName");
     EXPECT_EQ(Text("PriceTag/Price"), "10");
@@ -146,6 +148,7 @@ TEST_F(ProfileScreensTest, TheFirstNameIsFreeALaterOneCostsTenGemsAndNamesShowAs
     const std::string hostile = "<color=red>Bo";
     Rename(hostile);
     EXPECT_EQ(Shown("PlayerInfo/Band/Name"), hostile);
+    EXPECT_EQ(Shown("NamePlate/Name"), hostile);
     EXPECT_EQ(engine::PlainText(Toast()), "Name changed to " + hostile);
     Press("ProfilePopup/Panel/BtnClose");
     Press("BtnSettings");

@@ -8,6 +8,7 @@
 #include "game_data/quests/quest_manager.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_task.h"
+#include "screens/menu/ui_user_info.h"
 
 namespace test {
 namespace {
@@ -182,6 +183,33 @@ TEST_F(QuestsTest, EachListPaysIntoItsOwnClaimsAlsoOnceTheScreenIsClosed) {
     EXPECT_EQ(quests["questWeeklyProgressClaimed"]["205"], true);
     EXPECT_EQ(quests["achievementQuestClaimed"]["302"], true);
     EXPECT_FALSE(quests["questDailyProgressClaimed"].contains("205"));
+}
+
+TEST_F(QuestsTest, ExperienceThatFinishesALevelFillsTheTopBarToItsEndAndThenTheNextLevel) {
+    player.Statistic.Exp = 80;
+    Quests().questDailyProgress[102] = 8;
+    Open();
+    const game::UIUserInfo& top = *game::UIUserInfo::Instance();
+    const auto level = [&] { return top.TextLevel()->Text(); };
+    const auto progress = [&] { return top.TextLevelProgress()->Text(); };
+    const auto bar = [&] { return top.SliderLevelProgress()->fillAmount; };
+    TapClaim("Survive 8 waves");
+
+    // The level's last 20 of 100 first, under the old level.
+    game->Step(ClaimSeconds + 0.2);
+    EXPECT_EQ(level(), "1");
+    EXPECT_THAT(progress(), testing::MatchesRegex("(8[1-9]|9[0-9])/100"));
+    EXPECT_GT(bar(), 0.8f);
+    EXPECT_LT(bar(), 1);
+    // Then the 20 over in the next one, which needs 120.
+    game->Step(0.4);
+    EXPECT_EQ(level(), "2");
+    EXPECT_THAT(progress(), testing::MatchesRegex("[0-9]+/120"));
+    game->Step(0.5);
+    EXPECT_EQ(progress(), "20/120");
+    EXPECT_FLOAT_EQ(bar(), 20.0f / 120);
+    EXPECT_EQ(Live().Statistic.Level, 2);
+    EXPECT_EQ(Live().Statistic.Exp, 20);
 }
 
 TEST_F(QuestsTest, AReachedMilestonePulsesAndIsPaidTheMomentItIsClaimed) {

@@ -3,7 +3,10 @@
 #include "content/scenes/menu_bars.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
+#include "engine/render/text/rich_text.h"
+#include "foundation/events/game_event_publisher.h"
 #include "foundation/lists/ui_common_comp.h"
+#include "game_data/player/game_data_manager.h"
 #include "screens/menu/ui_avatar.h"
 #include "screens/menu/ui_change_name.h"
 
@@ -14,12 +17,32 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 ProfileSize{940, 1500};
+constexpr Vec2 ProfileSize{940, 1560};
+constexpr float NameTop = 108;
+constexpr float NameHeight = 96;
+constexpr float AvatarsTop = NameTop + NameHeight + 12;
+constexpr float PadlockSide = 58;
 constexpr Vec2 NameSize{860, 660};
 constexpr float AvatarCell = 150;
 constexpr float AvatarSpacing = 14;
 /// The avatar and the name on the top bar, which open the profile.
 const Place ProfileOpener = At(10, 6, 450, 150);
+
+/// Dims the picture and marks it with a padlock in its corner, so that the avatar to come shows.
+SceneObject& AddAvatarLock(Parent frame) {
+    auto& veil = AddPicture(frame, "Lock", Stretched(), "rounded", palette::Veil.WithAlpha(0.5f));
+    AddIcon(veil, "Padlock", AtBottomRight(2, 2, PadlockSide, PadlockSide), "icon_lock");
+    return veil.Object();
+}
+
+/// The name of the player as it is now, written as it is and following every change.
+Label& AddNamePlate(Parent panel) {
+    Image& plate = AddPanel(panel, "NamePlate", AcrossTop(NameTop, NameHeight, 36), Surface::Dark);
+    Label& name = AddText(plate, "Name", Stretched(28, 6, 28, 10), "", text::Heading);
+    GameEventPublisher::OnChangedNameProfileE.Add(
+        &name, [&name](const std::string& shown) { name.SetText(Literal(shown)); });
+    return name;
+}
 
 /// Object 0 the lock and object 1 the selected mark, image 0 the picture, button 0 the row.
 void AddAvatarTemplate(Parent grid) {
@@ -30,7 +53,7 @@ void AddAvatarTemplate(Parent grid) {
     SceneObject& selected =
         AddPicture(frame, "Selected", Stretched(-6), "outline", palette::Brass).Object();
     AddIcon(selected, "Check", AtBottomRight(-10, -10, 56, 56), "icon_check");
-    row.listGameObject = {AddLock(frame), selected};
+    row.listGameObject = {AddAvatarLock(frame), selected};
     row.listButton = {pressable.button};
 }
 
@@ -58,8 +81,10 @@ void AddProfile(const TopBar& top) {
     SceneObject& canvas = CreateCanvas("Profile", order::Popup);
     const Popup popup = AddPopup(canvas, "ProfilePopup", ProfileSize, "PROFILE");
     auto& picker = popup.root.Add<UIAvatar>();
-    AddSectionHead(popup.panel, "AvatarsHead", AcrossTop(110, 88, 40), "AVATARS");
-    Image& well = AddPanel(popup.panel, "Well", Stretched(36, 214, 36, 230), Surface::Dark);
+    Label& shownName = AddNamePlate(popup.panel);
+    AddSectionHead(popup.panel, "AvatarsHead", AcrossTop(AvatarsTop, 88, 40), "AVATARS");
+    Image& well =
+        AddPanel(popup.panel, "Well", Stretched(36, AvatarsTop + 104, 36, 230), Surface::Dark);
     const ScrollArea grid =
         AddScrollGrid(well, "Avatars", Stretched(8), Vec2{AvatarCell}, AvatarSpacing);
     AddAvatarTemplate(grid.content);
@@ -76,7 +101,8 @@ void AddProfile(const TopBar& top) {
     popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
     root.SetActive(false);
     SceneObject& band = *top.slider.FindDescendant("Band");
-    AddPressable(band, "BtnProfile", ProfileOpener).button.OnClick.Add(&root, [&root] {
+    AddPressable(band, "BtnProfile", ProfileOpener).button.OnClick.Add(&root, [&root, &shownName] {
+        shownName.SetText(Literal(GameDataManager::PlayerMe().Profile.displayName));
         root.SetActive(true);
     });
 }

@@ -76,6 +76,10 @@ std::string PulseId(int stage) {
     return fmt::format("rewardButton{}", stage);
 }
 
+void WriteLevel(const UIUserInfo& top, int level) {
+    if (const auto label = top.TextLevel()) label->SetText(std::to_string(level));
+}
+
 void WriteExp(const UIUserInfo& top, int value, int needed) {
     if (const auto label = top.TextLevelProgress())
         label->SetText(fmt::format("{0}/{1}", value, needed));
@@ -219,11 +223,13 @@ void UITask::OnClaimTapped(const Quest& quest, Ref<Button> button, ClaimAction o
     ShowToast(QuestClaimToast(quest.rewards));
     button->interactable = false;
     claiming.insert(quest.id);
-    for (const CustomItemReward& reward : quest.rewards) ShowReward(reward, button->Object());
+    // Due at the same moment as the bars' fills, and made first, so that the top bar's own count
+    // after the credit runs before the fills in each frame and they are what shows.
     tweens.Add(DelayedCall(*this, ClaimDelay, [this, quest, onClaimAction] {
                    claiming.erase(quest.id);
                    (this->*onClaimAction)(quest);
                }).InRealTime());
+    for (const CustomItemReward& reward : quest.rewards) ShowReward(reward, button->Object());
 }
 
 void UITask::ShowReward(const CustomItemReward& reward, const Ref<SceneObject>& from) {
@@ -270,12 +276,17 @@ void UITask::ShowExp(int quantity) {
     if (!show || !UIUserInfo::IsInstanceValid()) return;
     const Ref<UIUserInfo> top = UIUserInfo::Instance();
     const ExpShow plan = *show;
-    tweens.Add(DelayedCall(*this, ClaimDelay, [this, top, plan] {
+    tweens.Add(DelayedCall(*this, ClaimDelay, [this, top, plan, level] {
                    const float seconds = plan.nextFill ? ExpStepSeconds : ExpFillSeconds;
                    const ExpFill fill = plan.fill;
-                   Tween first = TweenValue(*this, fill.from, fill.to, seconds, [top, fill](int v) {
-                       if (top) WriteExp(*top, v, fill.needed);
-                   });
+                   // The credit has already shown the new level; it is due after this fill.
+                   const bool oldLevel = plan.nextFill.has_value();
+                   Tween first = TweenValue(*this, fill.from, fill.to, seconds,
+                                            [top, fill, oldLevel, level](int v) {
+                                                if (!top) return;
+                                                if (oldLevel) WriteLevel(*top, level);
+                                                WriteExp(*top, v, fill.needed);
+                                            });
                    tweens.Add(first);
                    if (plan.nextFill)
                        first.OnComplete([this, top, plan] { ShowNextLevel(top, plan); });
@@ -287,8 +298,7 @@ void UITask::ShowNextLevel(const Ref<UIUserInfo>& top, const ExpShow& plan) {
     tweens.Add(TweenValue(*this, next.from, next.to, ExpStepSeconds,
                           [top, next, level = plan.nextLevel](int value) {
                               if (!top) return;
-                              if (const auto label = top->TextLevel())
-                                  label->SetText(std::to_string(level));
+                              WriteLevel(*top, level);
                               WriteExp(*top, value, next.needed);
                           }));
 }
