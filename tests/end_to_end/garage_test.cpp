@@ -180,7 +180,7 @@ TEST_F(GarageTest, ALatePlayersCardsShowTheirTiersTheTopLevelAndWhatCanBeUpgrade
 TEST_F(GarageTest, ATurretLevelIsBoughtWithGemsAndShardsAndSaved) {
     SetTurret("gatling_turret", 1, 7);
     player.Currency.SetGem(150);
-    player.Data.KeyActivity.questDailyProgress = {{106, 0}};
+    // The daily list has never been read: the upgrade counts all the same.
     player.Data.KeyActivity.achievementQuestProgress = {{313, 3}};
     OpenGarage();
     EXPECT_TRUE(GarageDot());

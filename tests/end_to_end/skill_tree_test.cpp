@@ -82,8 +82,7 @@ protected:
 
 TEST_F(SkillTreeTest, ANewPlayerBuysTheFirstNodeAndKeepsIt) {
     player.Currency.SetSkillPoint(5);
-    // This week's "Learn 4 skills".
-    player.Data.KeyActivity.questWeeklyProgress = {{206, 0}};
+    // No quest list has been read yet: this week's "Learn 4 skills" counts all the same.
     OpenTree();
     EXPECT_EQ(Text("Totals/Bonuses/Attack/Value"), "0");
     EXPECT_EQ(Text("Skill2/PricePlate/Price/Text"), "<color=green>2<sprite name=SP>");
