@@ -5,6 +5,7 @@
 #include "foundation/lists/ui_common_comp.h"
 #include "game_data/config/config_bonus_pipe.h"
 #include "game_data/config/game_config_manager.h"
+#include "screens/kit/punch_scale.h"
 #include "screens/menu/ui_garage.h"
 #include "screens/menu/ui_garage_item_info.h"
 #include "screens/menu/ui_item_info.h"
@@ -134,6 +135,8 @@ InfoPopup AddInfoPopup(std::string name, float height, Hue hue) {
     SceneObject& canvas = CreateCanvas(name, order::Popup);
     const Popup popup = AddPopup(canvas, name + "Popup", {PopupWidth, height}, "");
     popup.root.SetActive(false);
+    // Pops each time it is opened.
+    popup.panel.Add<PopupPunchScale>();
     auto& dimmed = popup.dimmer.Object().Add<Button>();
     Image& window = AddPicture(popup.panel, "Window", At(Margin, ContentTop, Window.x, Window.y),
                                SpriteName("card_glow", hue));
