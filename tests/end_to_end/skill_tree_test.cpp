@@ -203,6 +203,23 @@ TEST_F(SkillTreeTest, TheTabOpensOnTheFirstNodeForSaleOrOnTheLastRow) {
     EXPECT_NEAR(tree.scrollRect->NormalizedPosition().y, 0, 1e-3);
 }
 
+TEST_F(SkillTreeTest, AfterTwoPurchasesTheTabReopensOnTheNodeThatWasNextAfterTheFirst) {
+    OwnUpTo(9);
+    player.Currency.SetSkillPoint(6);
+    OpenTree();
+    game->Tap(NodeButton(10));
+    game->Tap(NodeButton(11));
+    ASSERT_TRUE(Owns(10) && Owns(11));
+
+    game->Tap("TabCampaign");
+    game->Step(SettleSeconds);
+    game->Tap("TabSkills");
+    game->Step(SlideSeconds);
+    const engine::Rect shown = Tree().viewport->Rect().WorldRect();
+    const engine::Rect row = engine::FindObject("Skill11")->Rect().WorldRect();
+    EXPECT_NEAR(row.Center().y, shown.Center().y, 1) << "Not on 13, the first one for sale now";
+}
+
 TEST_F(SkillTreeTest, WhatIsBoughtChangesTheNextBattle) {
     player.Currency.SetSkillPoint(13);
     // Only the mine and the rocket can be drawn, so the mine shows up soon once it is unlocked.
