@@ -68,6 +68,10 @@ protected:
         return found ? found->sprite.value_or("") : "hidden";
     }
     bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
+    /// Whether the box of one widget starts where that of the other, on its left, ends.
+    bool RightOf(std::string_view widget, std::string_view left) const {
+        return game->Find(widget)->rect.min.x >= game->Find(left)->rect.Max().x;
+    }
     bool Pressable(std::string_view control) const {
         return game->FindPressable(control).has_value();
     }
@@ -153,6 +157,7 @@ TEST_F(GarageTest, ALatePlayersCardsShowTheirTiersTheTopLevelAndWhatCanBeUpgrade
     SetTurret("gatling_turret", 25, 9'999, 3);
     SetTurret("canon_turret", 24, 120, 3);
     SetTurret("shotgun_turret", 7, 34, 2);
+    SetTurret("flame_turret", 24, 99'999, 3);
     player.Data.KeySkillTree.unlockedItems = {"End_rocket", "End_car",        "End_mine",
                                               "End_freeze", "End_fire",       "End_wall",
                                               "End_poison", "End_buff_speed", "End_plane"};
@@ -175,12 +180,22 @@ TEST_F(GarageTest, ALatePlayersCardsShowTheirTiersTheTopLevelAndWhatCanBeUpgrade
     EXPECT_TRUE(Shows(Item("End_rocket", "RedDot")));
     EXPECT_TRUE(GarageDot());
     EXPECT_EQ(Text("GarageCurrency/Gems/Text"), "1234567");
+
+    // Large numbers shrink beside their icon and their caption rather than run under them.
+    EXPECT_EQ(Text(Turret("flame_turret", "Foot/Shards/Text")), "99999/120");
+    EXPECT_TRUE(RightOf(Turret("flame_turret", "Foot/Shards/Text"),
+                        Turret("flame_turret", "Foot/Shards/Icon")));
+    Open("gatling_turret");
+    EXPECT_EQ(Text(TurretInfo("MaxHP/Text")), "300 <color=green>+720");
+    for (const std::string stat : {"Damage", "MaxHP", "AttackRange"}) {
+        EXPECT_TRUE(RightOf(TurretInfo(stat + "/Text"), TurretInfo(stat + "/Caption"))) << stat;
+    }
 }
 
 TEST_F(GarageTest, ATurretLevelIsBoughtWithGemsAndShardsAndSaved) {
     SetTurret("gatling_turret", 1, 7);
     player.Currency.SetGem(150);
-    player.Data.KeyActivity.questDailyProgress = {{106, 0}};
+    // The daily list has never been read: the upgrade counts all the same.
     player.Data.KeyActivity.achievementQuestProgress = {{313, 3}};
     OpenGarage();
     EXPECT_TRUE(GarageDot());

@@ -82,8 +82,7 @@ protected:
 
 TEST_F(SkillTreeTest, ANewPlayerBuysTheFirstNodeAndKeepsIt) {
     player.Currency.SetSkillPoint(5);
-    // This week's "Learn 4 skills".
-    player.Data.KeyActivity.questWeeklyProgress = {{206, 0}};
+    // No quest list has been read yet: this week's "Learn 4 skills" counts all the same.
     OpenTree();
     EXPECT_EQ(Text("Totals/Bonuses/Attack/Value"), "0");
     EXPECT_EQ(Text("Skill2/PricePlate/Price/Text"), "<color=green>2<sprite name=SP>");
@@ -202,6 +201,23 @@ TEST_F(SkillTreeTest, TheTabOpensOnTheFirstNodeForSaleOrOnTheLastRow) {
     game->Tap("TabSkills");
     game->Step(SlideSeconds);
     EXPECT_NEAR(tree.scrollRect->NormalizedPosition().y, 0, 1e-3);
+}
+
+TEST_F(SkillTreeTest, AfterTwoPurchasesTheTabReopensOnTheNodeThatWasNextAfterTheFirst) {
+    OwnUpTo(9);
+    player.Currency.SetSkillPoint(6);
+    OpenTree();
+    game->Tap(NodeButton(10));
+    game->Tap(NodeButton(11));
+    ASSERT_TRUE(Owns(10) && Owns(11));
+
+    game->Tap("TabCampaign");
+    game->Step(SettleSeconds);
+    game->Tap("TabSkills");
+    game->Step(SlideSeconds);
+    const engine::Rect shown = Tree().viewport->Rect().WorldRect();
+    const engine::Rect row = engine::FindObject("Skill11")->Rect().WorldRect();
+    EXPECT_NEAR(row.Center().y, shown.Center().y, 1) << "Not on 13, the first one for sale now";
 }
 
 TEST_F(SkillTreeTest, WhatIsBoughtChangesTheNextBattle) {

@@ -5,6 +5,7 @@
 #include "foundation/lists/ui_common_comp.h"
 #include "game_data/config/config_bonus_pipe.h"
 #include "game_data/config/game_config_manager.h"
+#include "screens/kit/punch_scale.h"
 #include "screens/menu/ui_garage.h"
 #include "screens/menu/ui_garage_item_info.h"
 #include "screens/menu/ui_item_info.h"
@@ -74,7 +75,10 @@ void AddTurretCard(Parent grid) {
     auto& slots = pressable.button.Object().Add<UICommonComp>();
     const LabelledBar shards =
         AddLabelledBar(card.foot, "Shards", Stretched(18, 0, 0, 0), Hue::Gold);
-    AddEndIcon(shards.track, "icon_shard");
+    const RectTransform& icon = AddEndIcon(shards.track, "icon_shard").Object().Rect();
+    // A long count keeps clear of the icon, and shrinks rather than run under it.
+    const float iconEnd = icon.AnchoredPosition().x + icon.SizeDelta().x;
+    Stretched(iconEnd, 0, 10, 0).ApplyTo(shards.label.Object().Rect());
     const Sign level = AddLevelTag(card.body, At(-6, -8, 96, 46));
     SceneObject& lock = AddLock(card.window);
     SceneObject& dot = AddRedDot(card.body);
@@ -131,6 +135,8 @@ InfoPopup AddInfoPopup(std::string name, float height, Hue hue) {
     SceneObject& canvas = CreateCanvas(name, order::Popup);
     const Popup popup = AddPopup(canvas, name + "Popup", {PopupWidth, height}, "");
     popup.root.SetActive(false);
+    // Pops each time it is opened.
+    popup.panel.Add<PopupPunchScale>();
     auto& dimmed = popup.dimmer.Object().Add<Button>();
     Image& window = AddPicture(popup.panel, "Window", At(Margin, ContentTop, Window.x, Window.y),
                                SpriteName("card_glow", hue));
@@ -159,11 +165,14 @@ struct StatRow {
 StatRow AddStatRow(Parent panel, int index, std::string name, std::string_view icon,
                    std::string caption) {
     constexpr float RowHeight = 127;
+    constexpr float CaptionWidth = 150;
     SceneObject& row =
         AddGroup(panel, name, At(ColumnLeft, ContentTop + index * RowHeight, ColumnWidth, 116));
     AddIcon(row, "Icon", At(0, 4, 72, 72), icon);
-    AddText(row, "Caption", At(86, 0, 200, 44), std::move(caption), Caption);
-    Label& value = AddText(row, "Text", AtRight(0, 0, 220, 44), "", Value);
+    AddText(row, "Caption", At(86, 0, CaptionWidth, 44), std::move(caption), Caption);
+    // Beside the caption, however much the level has added.
+    Label& value =
+        AddText(row, "Text", AtRight(0, 0, ColumnWidth - 86 - CaptionWidth - 8, 44), "", Value);
     const Bar bar = AddBar(row, "Bar", At(86, 54, ColumnWidth - 86, BarHeight), Hue::Green);
     Image& base = AddStrip(bar.track, "Base", Stretched(BarRim), SpriteName("fill", Hue::Gold));
     return {value, base, bar.fill};

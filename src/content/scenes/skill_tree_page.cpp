@@ -23,6 +23,10 @@ constexpr float RowHeight = 252;
 constexpr float NodeSide = 176;
 constexpr float StageWidth = 920;
 constexpr float StageHeight = 228;
+/// Two pieces of a stage fit beside each other in front of its button.
+constexpr float StageItemsWidth = 560;
+constexpr float StageItemSpacing = 16;
+constexpr float StageItemWidth = (StageItemsWidth - StageItemSpacing) / 2;
 
 struct Line {
     const char* name;
@@ -103,7 +107,7 @@ void AddNodeView(UICommonComp& row, Parent parent) {
 
 /// One special piece of a stage: its portrait on a lit slot, and its name.
 void AddStageItem(Parent list) {
-    SceneObject& item = AddGroup(list, "Item", Sized(300, 124));
+    SceneObject& item = AddGroup(list, "Item", Sized(StageItemWidth, 124));
     auto& parts = item.Add<UICommonComp>();
     Image& slot = AddPanel(item, "Slot", LeftCenter(0, 124, 124), Surface::LitSlot);
     parts.listImg = {AddIcon(slot, "Icon", Stretched(8), "")};
@@ -122,7 +126,7 @@ void AddStageView(UICommonComp& row, Parent parent) {
     }
     Image& frame = AddPicture(view, "Frame", Stretched(), FrameSprites[2]);
     AddText(frame, "Caption", At(48, 22, 400, 40), "NEW SPECIALS", text::Accent.Sized(30).Left());
-    RowLayout& items = AddRow(frame, "Items", At(40, 72, 560, 130), 16);
+    RowLayout& items = AddRow(frame, "Items", At(40, 72, StageItemsWidth, 130), StageItemSpacing);
     items.alignment = {0, 0.5f};
     AddStageItem(items);
     const TextButton buy = AddButton(frame, "BtnStage", RightCenter(40, 272, 128), Hue::Slate, "");
