@@ -1,15 +1,22 @@
 #include "content/scenes/edit_ui_scene.h"
 
 #include <array>
+#include <functional>
 
 #include "content/scenes/edit_ui_diorama.h"
 #include "content/scenes/garage_page.h"
+#include "content/scenes/hero_units_view.h"
+#include "content/scenes/matchmaking_view.h"
+#include "content/scenes/reward_view.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
+#include "screens/battle/ui_reward.h"
 #include "screens/menu/ui_garage_item_info.h"
+#include "screens/menu/ui_main_menu.h"
+#include "screens/menu/ui_matchmaking.h"
 
 namespace game {
 
@@ -198,23 +205,39 @@ SceneObject& AddSampleSpotlight(Parent canvas, const engine::RectTransform& show
     return root;
 }
 
-/// The two sides of the diorama have room for three shortcuts each.
-engine::Button& AddOpener(Parent shortcuts, std::string caption, std::string_view icon,
-                          SceneObject& screen) {
+/// The two sides of the diorama have room for four shortcuts each.
+engine::Button& AddShortcutButton(Parent shortcuts, std::string caption, std::string_view icon) {
+    constexpr float Top = 312;
+    constexpr float Pitch = 148;
+    constexpr float Side = 118;
     const int index = shortcuts.object.ChildCount();
     const auto side = index % 2 == 0 ? At : AtRight;
     const int row = index / 2;
-    engine::Button& button =
-        AddShortcut(shortcuts, "Btn" + caption, side(24, 330 + row * 176, 128, 128), icon, caption)
-            .button;
+    engine::Button& button = AddShortcut(shortcuts, "Btn" + caption,
+                                         side(24, Top + row * Pitch, Side, Side), icon, caption)
+                                 .button;
     LogClicks(button);
-    button.OnClick.Add(&screen, [&screen] {
-        screen.SetActive(true);
-        const engine::Ref<engine::CanvasGroup> group = screen.Get<engine::CanvasGroup>();
-        group->alpha = 0;
-        engine::TweenFade(*group, 1, FadeInSeconds);
-    });
     return button;
+}
+
+/// Shows a screen that has a group.
+void FadeIn(SceneObject& screen) {
+    screen.SetActive(true);
+    const engine::Ref<engine::CanvasGroup> group = screen.Get<engine::CanvasGroup>();
+    group->alpha = 0;
+    engine::TweenFade(*group, 1, FadeInSeconds);
+}
+
+void AddOpener(Parent shortcuts, std::string caption, std::string_view icon, SceneObject& screen) {
+    AddShortcutButton(shortcuts, std::move(caption), icon).OnClick.Add(&screen, [&screen] {
+        FadeIn(screen);
+    });
+}
+
+/// For a screen that opens itself.
+void AddOpener(Parent shortcuts, std::string caption, std::string_view icon,
+               engine::Component& screen, std::function<void()> open) {
+    AddShortcutButton(shortcuts, std::move(caption), icon).OnClick.Add(&screen, std::move(open));
 }
 
 }  // namespace
@@ -239,8 +262,21 @@ void BuildEditUiScene() {
     AddOpener(shortcuts, "Popup", "icon_daily", AddSamplePopup(canvas));
     AddOpener(shortcuts, "Guide", "icon_info", AddSampleSpotlight(canvas, start.Object().Rect()));
     UIGarageItemInfo& pipes = AddBonusPipeInfo();
-    AddOpener(shortcuts, "Pipes", "icon_quest", *pipes.uiContent).OnClick.Add(&pipes, [&pipes] {
+    AddOpener(shortcuts, "Pipes", "icon_quest", pipes, [&pipes] {
+        FadeIn(*pipes.uiContent);
         OpenBonusPipes(pipes);
+    });
+    UIMatchmaking& search = AddMatchmaking();
+    AddOpener(shortcuts, "Match", "icon_globe", search, [&search] { search.LoadUI(); });
+    UIMainMenu& heroes = AddHeroUnits();
+    AddOpener(shortcuts, "Heroes", "icon_sword", heroes, [&heroes] {
+        FadeIn(heroes.Object());
+        heroes.LoadUI();
+    });
+    UIReward& reward = AddLevelUpReward();
+    AddOpener(shortcuts, "Reward", "icon_chest", reward, [&reward] {
+        reward.LoadUI();
+        FadeIn(*reward.uiContent);
     });
 }
 

@@ -86,6 +86,12 @@ void ConfigTable::Clear() {
     indexes.clear();
 }
 
+void ConfigTable::DropRowsFrom(std::size_t rowCount) {
+    if (rowCount >= RowCount()) return;
+    Resize(rowCount);
+    RefreshIndexes();
+}
+
 void ConfigTable::Load(std::string_view logPrefix, std::string_view text) {
     isLoaded = false;
     TakeLine(text);

@@ -43,6 +43,9 @@ public:
     void LoadFromJson(std::string_view json) final;
     void Clear() final;
     std::string ConvertToJson() final;
+    /// Takes away the rows from number `rowCount` on, such as those that a later load appended,
+    /// and brings the indexes up to date. The rows before it stay where they are.
+    void DropRowsFrom(std::size_t rowCount);
 
 protected:
     ConfigTable(std::string recordName, std::string_view columnNames);

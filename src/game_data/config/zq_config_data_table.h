@@ -10,8 +10,8 @@
 namespace game {
 
 /// A table of game numbers, whose `Record` lists its columns with `CONFIG_COLUMNS`. Queries hand
-/// out the table's own rows, or null. A row stays where it is until the table is cleared or its
-/// rows are replaced, which the game never does.
+/// out the table's own rows, or null. A row stays where it is until the table is cleared, its
+/// rows are replaced or it is dropped, which the game never does to its own rows.
 template <class Record>
 class ZQConfigDataTable : public ConfigTable {
 public:

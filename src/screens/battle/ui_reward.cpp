@@ -1,6 +1,7 @@
 #include "screens/battle/ui_reward.h"
 
 #include "battle/flow/game_battle_manager.h"
+#include "engine/core/text.h"
 #include "foundation/helpers/saturating.h"
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/scenes/zq_scene_manager.h"
@@ -47,8 +48,10 @@ void UIReward::LoadUI() {
 
     const auto sprites = SpriteResourceManager::Instance();
     GameLoadComponentUtils::LoadCommon(shown, *contentReward, [&](int i, UICommonComp& item) {
-        const std::string icon =
-            GameConfigManager::ConfigSpriteResource().GetIconById(shown[i].itemId);
+        const ConfigSpriteResource& icons = GameConfigManager::ConfigSpriteResource();
+        std::string icon = icons.GetIconById(shown[i].itemId);
+        // The table spells the experience "EXP", and an empty name would show a blank square.
+        if (icon.empty()) icon = icons.GetIconById(ToUpper(shown[i].itemId));
         if (sprites) item.listImg.at(0)->sprite = sprites->GetIconCommon(icon);
         item.listText.at(0)->SetText(std::to_string(shown[i].quantity));
     });
