@@ -195,7 +195,7 @@ TEST_F(ListWrappersTest, TheGridExampleShowsItsTextsFromTheSecondEnablingOn) {
     auto& cell = static_cast<MVCRecyScrollGridItem&>(*row.cells[2]);
     EXPECT_EQ(cell.root->Get<RecyGridViewItemCompExamp>()->txt_title->Text(), "examp data");
     EXPECT_EQ(cell.GetViews(), &cell.root->Find("Views")->Rect());
-    EXPECT_EQ(grid.GetSelectedIndex(), 1);
+    EXPECT_EQ(grid.GetSelectedIndex(), 3);
 
     notes.clear();
     Tap({250 - 160, 250});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/scenes/edit_ui_diorama.h"
+#include "content/scenes/edit_ui_lists.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
 #include "engine/core/log.h"
@@ -234,6 +235,8 @@ void BuildEditUiScene() {
     SceneObject& shortcuts = AddGroup(canvas, "Shortcuts");
     AddOpener(shortcuts, "Popup", "icon_daily", AddSamplePopup(canvas));
     AddOpener(shortcuts, "Guide", "icon_info", AddSampleSpotlight(canvas, start.Object().Rect()));
+    AddOpener(shortcuts, "List", "icon_quest", AddRecyclingListSample(canvas));
+    AddOpener(shortcuts, "Grid", "icon_chest", AddRecyclingGridSample(canvas));
 }
 
 }  // namespace game

@@ -82,8 +82,10 @@ void MVCRecyGridScroll::UpdateCellViewsHolder(engine::GridCellView& cell) {
 
 void MVCRecyGridScroll::OnUpdate() {
     RecyclingGrid::OnUpdate();
+    // The selection is an entry, as the steps and the scrolls take it, so the middle row gives its
+    // first cell rather than its own index.
     if (VisibleItemsCount() > 0) {
-        parameters.currentIndex = VisibleItem(VisibleItemsCount() / 2).itemIndex;
+        parameters.currentIndex = VisibleItem(VisibleItemsCount() / 2).itemIndex * CellsPerGroup();
     }
 }
 
