@@ -32,10 +32,9 @@ void ResourceLoad::Complete() {
 
 std::shared_ptr<ResourceLoad> LoadResourceInBackground(std::string_view path) {
     auto load = std::make_shared<ResourceLoad>(std::string(path));
-    if (FindResource(path)) {
-        load->reading = std::async(std::launch::async, [file = std::string(path)] {
-            return FindResourceText(file);
-        });
+    if (!HasTemplate(path) && FindResource(path)) {
+        load->reading = std::async(std::launch::async,
+                                   [file = std::string(path)] { return FindResourceText(file); });
     }
     pending.push_back(load);
     return load;

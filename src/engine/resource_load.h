@@ -12,8 +12,8 @@
 
 namespace engine {
 
-/// A resource that loads in the background: the text of the resource file of that path, or else
-/// the template. It completes at one point of a later frame, on the main thread, never inside the
+/// A resource that loads in the background: the template of that path, or else the text of the
+/// resource file. It completes at one point of a later frame, on the main thread, never inside the
 /// call that started it; a template is built then, a file is read on a worker thread meanwhile. A
 /// path with neither, or a file that cannot be read, completes with nothing.
 class ResourceLoad;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-
 /// The baked light of the open scene: its lightmaps, which a renderer names by its
 /// `lightmapIndex`. Loading a scene clears them.
 namespace engine {
