@@ -4,8 +4,8 @@
 #include "engine/core/input_source.h"
 #include "engine/core/log.h"
 #include "engine/runtime.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace {
