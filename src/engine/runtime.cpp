@@ -12,6 +12,8 @@
 #include "engine/physics/agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/resource_load.h"
+#include "engine/scene/lightmaps.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -45,7 +47,9 @@ Runtime::~Runtime() {
     Physics::Reset();
     PointerDispatch::Reset();
     SceneLoader::Reset();
+    LightmapSettings::Reset();
     web::Reset();
+    ResourceLoads::Reset();
     audio::Close();
     detail::ForgetTemplates();
     Input::loop::Reset(nullptr);
@@ -70,6 +74,7 @@ void Runtime::Step(float realSeconds) {
     Physics::MarkTriggerStarts();
     World::RunUpdates();
     web::Poll();
+    ResourceLoads::Update();
     RoutineScheduler::Update();
     Physics::MarkTriggerStarts();
     TweenScheduler::Update();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/scenes/edit_ui_diorama.h"
+#include "content/scenes/edit_ui_lists.h"
 #include "content/scenes/garage_page.h"
 #include "content/scenes/hero_units_view.h"
 #include "content/scenes/matchmaking_view.h"
@@ -278,6 +279,8 @@ void BuildEditUiScene() {
         reward.LoadUI();
         FadeIn(*reward.uiContent);
     });
+    AddOpener(shortcuts, "List", "icon_map", AddRecyclingListSample(canvas));
+    AddOpener(shortcuts, "Grid", "icon_shield", AddRecyclingGridSample(canvas));
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ class Batch;
 class Renderer : public Component {
 public:
     Material material;
+    /// Of the scene's baked lightmaps; -1 for none.
+    int lightmapIndex = -1;
+    /// Where its part of the lightmap lies: the scale in x and y, then the offset.
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     virtual Bounds WorldBounds() const = 0;
 };

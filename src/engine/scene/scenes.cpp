@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/lightmaps.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world_internal.h"
 
@@ -94,6 +95,7 @@ bool SceneLoader::Prepare() {
 void SceneLoader::Change() {
     const Request change = *std::exchange(request, std::nullopt);
     detail::World::DestroyScene();
+    LightmapSettings::Reset();
     activeScene = change.scene.name;
     detail::World::BuildThenWake(change.scene.build);
     OnSceneLoaded().RaiseGuarded("the scene-loaded notice", activeScene);

@@ -43,6 +43,10 @@ Template LoadTemplate(std::string_view path) {
     return found;
 }
 
+bool HasTemplate(std::string_view path) {
+    return entries.contains(ToLower(path));
+}
+
 std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths;
     for (const auto& [key, entry] : entries) paths.push_back(entry.path);

@@ -19,6 +19,8 @@ void RegisterTemplate(std::string_view path, std::function<void(SceneObject& roo
 Template LoadTemplate(std::string_view path);
 /// For a template that may be absent: that is no failure.
 Template FindTemplate(std::string_view path);
+/// Whether a template is registered there, without building it.
+bool HasTemplate(std::string_view path);
 /// Every registered path, sorted.
 std::vector<std::string> TemplatePaths();
 

@@ -28,6 +28,8 @@ public:
     /// In units of the viewport a second.
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = Vec2{0}; }
+    /// From the start of a drag to its release.
+    bool IsDragging() const { return dragging; }
 
 private:
     void OnUpdate() override;
