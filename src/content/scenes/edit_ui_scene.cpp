@@ -208,8 +208,8 @@ SceneObject& AddSampleSpotlight(Parent canvas, const engine::RectTransform& show
 
 /// The two sides of the diorama have room for four shortcuts each.
 engine::Button& AddShortcutButton(Parent shortcuts, std::string caption, std::string_view icon) {
-    constexpr float Top = 312;
-    constexpr float Pitch = 148;
+    constexpr float Top = 300;
+    constexpr float Pitch = 134;
     constexpr float Side = 118;
     const int index = shortcuts.object.ChildCount();
     const auto side = index % 2 == 0 ? At : AtRight;
