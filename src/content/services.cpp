@@ -1,5 +1,6 @@
 #include "content/services.h"
 
+#include "content/scenes/tutorial_view.h"
 #include "engine/scene/world.h"
 #include "foundation/pool/object_pool_manager.h"
 #include "foundation/singletons/global_data.h"
@@ -37,6 +38,8 @@ void AddServices(Player player) {
     AddService<QuestManager>().scratch = scratch;
     AddService<LeaderboardManager>().scratch = scratch;
     AddService<APIManager>();
+    // It reads the player's progress, and a scratch player's would start it anew.
+    if (!scratch) AddTutorialDirector();
 }
 
 }  // namespace game

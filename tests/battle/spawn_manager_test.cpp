@@ -19,7 +19,7 @@ std::vector<std::string> TextsUnder(Ref<SceneObject> parent) {
     return texts;
 }
 
-struct FakeScreens : Component, BattleHud, NewZombieNotice, TutorialHooks {
+struct FakeScreens : Component, BattleHud, NewZombieNotice {
     void ShowBottomPanel() override {}
     void ShowBossHP(Unit& boss) override { bosses.push_back(boss.Properties().PrefabName); }
     void HideBossHP() override {}
@@ -49,12 +49,13 @@ TEST_F(SpawnManagerTest, AnnouncesBossesAndUnseenKindsOutsideTheTutorial) {
     auto& screens = CreateObject("Screens").Add<FakeScreens>();
     Supplier<BattleHud>::Register(screens);
     Supplier<NewZombieNotice>::Register(screens);
-    Supplier<TutorialHooks>::Register(screens);
     GameDataManager::PlayerMe().Data.KeyActivity.notifiedZombies.insert("zombie_rat");
 
-    screens.isTut = true;
+    // A new player has the battle tutorial pending.
+    TutorialHooks& tutorial = *TutorialHooks::Find();
+    ASSERT_TRUE(tutorial.isTut);
     AddZombie("zombie_walker");
-    screens.isTut = false;
+    tutorial.isTut = false;
     AddZombie("zombie_rat");
     AddZombie("zombie_Boss");
     EXPECT_THAT(screens.notices, ElementsAre("zombie_boss"));

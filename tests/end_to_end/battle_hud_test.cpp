@@ -9,9 +9,6 @@ namespace {
 
 using game::UnitTurret;
 
-/// Stands in for the tutorial's director.
-struct Director : engine::Component, game::TutorialHooks {};
-
 class BattleHudTest : public BoardTest {
 protected:
     std::string Text(const std::string& widget) const {
@@ -77,10 +74,10 @@ TEST_F(BattleHudTest, TheFireButtonTakesTheTraysPlaceAndAHoldEndsWithTheWave) {
 
 TEST_F(BattleHudTest, TheTutorialKeepsTheFireButtonBackAndHearsItsPress) {
     Open();
-    auto& director = engine::CreateObject("Director").Add<Director>();
-    game::Supplier<game::TutorialHooks>::Register(director);
+    // The player has finished both tutorials, so the director does nothing by itself.
+    game::TutorialHooks& director = *game::TutorialHooks::Find();
     int presses = 0;
-    director.OnFreeFire.Add(&director, [&] { ++presses; });
+    director.OnFreeFire.Add(nullptr, [&] { ++presses; });
     director.IsHideFreeFire = true;
 
     StartWave();

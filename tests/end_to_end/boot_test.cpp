@@ -39,6 +39,9 @@ TEST_F(BootTest, TheGameOpensOnTheLogoAndReachesTheMenuBehindTheIris) {
 }
 
 TEST_F(BootTest, TheBattleOpensItsCurtainByItselfAndThenTakesPresses) {
+    // A new player's tutorial would lock the controls.
+    folder.Write("save.json", R"({"PlayerData": {"Data": {"KeyTutorial": )"
+                              R"({"tutorialBattle": true, "tutorialLevelUpTurret": true}}}})");
     Start("scene_battle");
     EXPECT_FALSE(game->FindPressable("BtnStart"));
     game->Step(0.25);

@@ -25,9 +25,6 @@ constexpr double SettleSeconds = 1.5;
 /// The curtain closes in a second; the next scene loads behind it.
 constexpr double CurtainSeconds = 1.2;
 
-/// Stands in for the tutorial's director, across the scene change that it has to see.
-struct Director : engine::Component, game::TutorialHooks {};
-
 class MainMenuTest : public GameTest {
 protected:
     MainMenuTest() {
@@ -121,11 +118,9 @@ TEST_F(MainMenuTest, TheOfferContinuesTheSavedBattle) {
 TEST_F(MainMenuTest, APendingTutorialHidesTheOfferAndForgetsTheBoardWithoutSaving) {
     GiveSavedBoard(player);
     Open();
-    engine::SceneObject& keeper = engine::CreateObject("Director");
-    engine::KeepAcrossScenes(keeper);
-    auto& director = keeper.Add<Director>();
+    // The director outlives the scene, and has nothing of its own to guide.
+    game::TutorialHooks& director = *game::TutorialHooks::Find();
     director.isTut = true;
-    game::Supplier<game::TutorialHooks>::Register(director);
 
     engine::LoadScene("scene_main_menu");
     game->Step(SettleSeconds);

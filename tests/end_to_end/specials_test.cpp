@@ -227,11 +227,10 @@ TEST_F(Specials, TheBuffSpeedsUpTheTurrets) {
 }
 
 TEST_F(Specials, TheBattleTutorialsRocketStartsEachSetupHalfCharged) {
-    struct Director : engine::Component, TutorialHooks {};
     Fight("End_rocket", {{0, 0, 4}});
-    auto& director = engine::CreateObject("Director").Add<Director>();
+    // The player has finished both tutorials, so the director does nothing by itself.
+    TutorialHooks& director = *TutorialHooks::Find();
     director.IsTutBattle = true;
-    Supplier<TutorialHooks>::Register(director);
     Special().BulletRequired = 5;
     SkipWave();
     EXPECT_EQ(Special().CountBulletThrough, 2);

@@ -65,13 +65,12 @@ TEST_F(TrayTest, AShortListOfForcedOffersIsFilledUpByTheRoll) {
 }
 
 TEST_F(TrayTest, APendingTutorialForcesItsOffersOnce) {
-    struct Director : engine::Component, TutorialHooks {};
     UsePricesThatRollOneKind();
     Open();
-    auto& director = engine::CreateObject("Director").Add<Director>();
+    // The player has finished both tutorials, so the director does nothing by itself.
+    TutorialHooks& director = *TutorialHooks::Find();
     director.isTut = true;
     director.HardPipeTutorial = {{2, {PipeConfigType::End_mine, PipeConfigType::T}}};
-    Supplier<TutorialHooks>::Register(director);
 
     SkipWave();
     EXPECT_THAT(Offers(), ElementsAre("T_lv3", "L", "L")) << "The mine has no price row";

@@ -10,10 +10,29 @@
 #include "game_data/player/player_json.h"
 #include "playtest/battle_state.h"
 #include "playtest/board_state.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace playtest {
 
 using nlohmann::json;
+
+namespace {
+
+/// Null when no tutorial is pending; the hand is null while it is hidden.
+json DescribeTutorial() {
+    const game::TutorialManager* director = game::TutorialManager::Instance.Get();
+    if (!director || !director->currentTutorial) return nullptr;
+    json hand = nullptr;
+    if (director->IsHandShown()) {
+        hand = {{"from", ToJson(director->HandFrom())}};
+        if (const auto to = director->HandTo()) hand["to"] = ToJson(*to);
+    }
+    return {{"type", game::MemberName(director->currentTutorial->tutorialType)},
+            {"step", director->currentTutorialIndex},
+            {"hand", hand}};
+}
+
+}  // namespace
 
 json DescribeState() {
     return {
@@ -22,7 +41,7 @@ json DescribeState() {
         {"objects", engine::ObjectCount()},
         {"failures", engine::FailureCount()},
         {"player", json::parse(game::PlayerToJson(game::GameDataManager::PlayerMe()))},
-        {"tutorial", nullptr},
+        {"tutorial", DescribeTutorial()},
         {"battle", DescribeBattle()},
         {"board", DescribeBoard()},
     };

@@ -1,0 +1,177 @@
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/battle_player.h"
+#include "end_to_end/game_test.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
+namespace test {
+namespace {
+
+using engine::Vec2;
+using nlohmann::json;
+
+constexpr double RestSeconds = 0.25;
+/// Game time, far more than the guided waves take.
+constexpr double TutorialSeconds = 600;
+/// What one gesture that the tutorial shows takes, at most.
+constexpr double GestureSeconds = 1;
+
+Vec2 PointOf(const json& pair) {
+    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+}
+
+int BattleTutorialSteps() {
+    std::ifstream in(std::filesystem::path(ASSETS_FOLDER) / "Tutorials" / "Battle.json");
+    return static_cast<int>(json::parse(in)["listTutorialBattleData"].size());
+}
+
+/// A new player in the real game, from the boot screen on.
+class TutorialPlay : public GameTest {
+protected:
+    json Tutorial() const { return game->State()["tutorial"]; }
+    bool InBattleTutorial() const {
+        const json tutorial = Tutorial();
+        return tutorial.is_object() && tutorial["type"] == "Battle";
+    }
+    int Step() const { return Tutorial()["step"].get<int>(); }
+
+    /// Does what the bubbles and the hand show, and nothing else, while `going` holds.
+    void Follow(const std::function<bool()>& going) {
+        autoplay::Screen screen(*game, std::nullopt);
+        double waited = 0;
+        while (going() && waited < TutorialSeconds) {
+            if (screen.FollowTutorial(game->State())) {
+                waited += GestureSeconds;
+                continue;
+            }
+            game->Step(RestSeconds);
+            waited += RestSeconds;
+        }
+        ASSERT_FALSE(going()) << "The tutorial stood still at " << Tutorial().dump();
+    }
+
+    /// The battle's own checks on the way: it is never lost, and the gold pays for every piece
+    /// that the hand asks for.
+    void ExpectGuidedWaveHolds(const json& state) {
+        const json& battle = state["battle"];
+        if (!battle.is_object()) return;
+        EXPECT_NE(battle["state"], "OnGameOver");
+        EXPECT_GT(battle["baseHP"].get<int>(), 0);
+        const json& hand = state["tutorial"]["hand"];
+        if (!hand.is_object() || !hand.contains("to")) return;
+        for (const json& offer : state["board"]["tray"]) {
+            if (offer.is_null() || offer["at"] != hand["from"]) continue;
+            EXPECT_GE(state["player"]["Currency"]["GoldBattle"].get<int>(),
+                      offer["cost"].get<int>())
+                << offer.dump();
+            ++piecesAskedFor;
+        }
+    }
+
+    /// Between the moves that the tutorial shows, taps and drags anywhere but on the fire button,
+    /// and now and then waits half a minute.
+    void PlayAStray(unsigned seed) {
+        std::mt19937 random(seed);
+        const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+        const auto anywhere = [&] {
+            return Vec2{std::uniform_real_distribution<float>(0, 1080)(random),
+                        std::uniform_real_distribution<float>(0, 1920)(random)};
+        };
+        const auto onFireButton = [&](Vec2 point) {
+            const auto fire = game->Find("BtnFreeFire");
+            return fire && fire->rect.Contains(point);
+        };
+        autoplay::Screen screen(*game, std::nullopt);
+        for (double played = 0; InBattleTutorial() && played < TutorialSeconds;
+             played += RestSeconds) {
+            const json state = game->State();
+            ExpectGuidedWaveHolds(state);
+            if (chance(0.3)) {
+                const Vec2 point = anywhere();
+                if (!onFireButton(point)) game->Tap(point);
+            } else if (chance(0.3)) {
+                const Vec2 from = anywhere();
+                if (!onFireButton(from)) game->Drag(from, anywhere());
+            } else if (chance(0.05)) {
+                game->Step(30);
+                played += 30;
+            } else {
+                const json& hand = state["tutorial"]["hand"];
+                const bool atFire = hand.is_object() && onFireButton(PointOf(hand["from"]));
+                if (atFire || !screen.FollowTutorial(state)) game->Step(RestSeconds);
+            }
+        }
+    }
+
+    int piecesAskedFor = 0;
+};
+
+TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryControl) {
+    Start();
+    ASSERT_TRUE(game->StepUntil([&] { return InBattleTutorial(); }, 10));
+    Follow([&] { return InBattleTutorial(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialBattle"], true);
+    EXPECT_EQ(Tutorial()["type"], "LevelUpTurret");
+    EXPECT_EQ(game->State()["battle"]["baseHP"], 10) << "No zombie got through";
+
+    autoplay::Screen screen(*game, std::nullopt);
+    const autoplay::BattleReport battle =
+        autoplay::BattlePlayer(screen).PlayBattle([](const autoplay::WaveReport&) {});
+    EXPECT_TRUE(battle.won);
+    const auto inMenu = [&] {
+        screen.PressIfPressable("BtnClaim");
+        return game->State()["scene"] == "scene_main_menu";
+    };
+    ASSERT_TRUE(game->StepUntil(inMenu, 60));
+
+    Follow([&] { return Tutorial().is_object(); });
+    for (const engine::Ref<engine::Button>& button : engine::FindAll<engine::Button>()) {
+        EXPECT_TRUE(button->Enabled()) << button->Object().Path();
+    }
+    EXPECT_TRUE(game->FindPressable("BtnFight"));
+    Quit();
+    const json saved = json::parse(folder.Read("save.json"))["PlayerData"];
+    EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialBattle"], true);
+    EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
+    EXPECT_EQ(saved["Statistic"]["LevelMap"], 2);
+}
+
+TEST_F(TutorialPlay, StrayGesturesLongWaitsAndNeverFiringStrandNobody) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::filesystem::remove(folder.Path() / "save.json");
+        PlayEarlier([&] {
+            Start();
+            ASSERT_TRUE(game->StepUntil([&] { return InBattleTutorial(); }, 10));
+            PlayAStray(seed);
+            EXPECT_FALSE(InBattleTutorial()) << Tutorial().dump();
+            EXPECT_GT(piecesAskedFor, 0);
+            EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialBattle"], true);
+        });
+    }
+}
+
+TEST_F(TutorialPlay, ARestartAtAnyStepBeginsTheTutorialAgainAndItStillFinishes) {
+    // Each run stops one step later than the last, and has to climb there from the start.
+    for (int stop = 1; stop < BattleTutorialSteps(); ++stop) {
+        SCOPED_TRACE(stop);
+        PlayEarlier([&] {
+            Start();
+            ASSERT_TRUE(game->StepUntil([&] { return InBattleTutorial(); }, 10));
+            EXPECT_LE(Step(), 1);
+            Follow([&] { return InBattleTutorial() && Step() < stop; });
+        });
+    }
+    Start();
+    ASSERT_TRUE(game->StepUntil([&] { return InBattleTutorial(); }, 10));
+    EXPECT_LE(Step(), 1);
+    Follow([&] { return InBattleTutorial(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialBattle"], true);
+}
+
+}  // namespace
+}  // namespace test
