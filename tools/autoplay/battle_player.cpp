@@ -67,6 +67,19 @@ std::string Describe(const Step& step) {
 
 }  // namespace
 
+EndUse FedEnds(const json& board) {
+    EndUse fed;
+    if (!board.is_object()) return fed;
+    for (const json& tile : board.at("tiles")) {
+        const json& piece = tile.at("piece");
+        if (piece.is_null() || !IsEnd(piece.at("type").get<std::string>())) continue;
+        if (piece.value("paths", 0) > 0 && piece.value("lit", false)) {
+            ++fed[piece.at("type").get<std::string>()];
+        }
+    }
+    return fed;
+}
+
 bool WantsFreeFire(const json& battle, bool holding) {
     if (!battle.is_object() || battle.at("state") != "Battle") return false;
     int most = 0;
@@ -175,7 +188,9 @@ void BattlePlayer::StartWave() {
 
 WaveReport BattlePlayer::PlayWave() {
     json state = screen.State();
-    WaveReport report{.chapter = Statistic(state, "LevelMap"), .wave = Statistic(state, "Wave")};
+    WaveReport report{.chapter = Statistic(state, "LevelMap"),
+                      .wave = Statistic(state, "Wave"),
+                      .fed = FedEnds(state.at("board"))};
     bool holding = false;
     bool shotTaken = false;
     while (BattleState(state) == "Battle") {
@@ -233,6 +248,7 @@ BattleReport BattlePlayer::PlayBattle(const std::function<void(const WaveReport&
         onWave(wave);
         battle.seconds += wave.seconds;
         battle.baseHP = wave.baseHP;
+        for (const auto& [kind, count] : wave.fed) battle.fed[kind] += count;
         if (wave.end == WaveEnd::Lost) return battle;
         ++battle.wavesWon;
         if (wave.end == WaveEnd::ChapterWon) {

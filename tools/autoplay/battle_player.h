@@ -17,6 +17,8 @@ struct WaveReport {
     int baseHP = 0;
     /// Of game time, from the start of the wave to its end.
     double seconds = 0;
+    /// The ends that were fed as it started.
+    EndUse fed;
 };
 
 struct BattleReport {
@@ -25,7 +27,12 @@ struct BattleReport {
     int wavesWon = 0;
     int baseHP = 0;
     double seconds = 0;
+    /// Summed over its waves.
+    EndUse fed;
 };
+
+/// The ends on the `board` of the state that ammunition reaches, by kind: lit, with a way to them.
+EndUse FedEnds(const nlohmann::json& board);
 
 /// Whether holding the fire button pays now: a zombie is near a turret, and some turret has ammo
 /// to burn, as free fire spends four times as much on each shot. `holding` tells what the bot

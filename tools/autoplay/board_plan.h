@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +107,10 @@ struct Step {
     /// The board after the step, when it is a gesture on the board.
     std::optional<Board> after;
 };
+
+/// How much the bot has used each kind of end: the ends of that kind that were fed as a wave
+/// started, summed over the waves.
+using EndUse = std::map<std::string, int, std::less<>>;
 
 /// Rerolls cost this much battle gold.
 inline constexpr int RerollCost = 5;

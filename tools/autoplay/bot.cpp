@@ -3,6 +3,8 @@
 #include <fmt/ostream.h>
 #include <nlohmann/json.hpp>
 
+#include "autoplay/menu_player.h"
+
 namespace autoplay {
 
 using nlohmann::json;
@@ -22,10 +24,8 @@ constexpr double MenuComesUpSeconds = 2.5;
 constexpr double FightButtonSeconds = 10;
 constexpr double RestSeconds = 0.25;
 constexpr double PopupSeconds = 0.5;
-constexpr double TabSeconds = 1;
 constexpr double TutorialPauseSeconds = 3;
 constexpr int MostClaims = 10;
-constexpr int MostUpgradesPerTab = 20;
 constexpr int MostDefeatsInARow = 3;
 constexpr int MostTutorialGestures = 200;
 
@@ -68,7 +68,8 @@ void Bot::Run() {
     while (!finished) {
         const json state = screen.State();
         tally.failures = state.at("failures").get<int>();
-        if (GoalReached(state)) break;
+        // The menu after the goal is still worked: its claims and purchases are kept.
+        if (GoalReached(state) && SceneOf(state) != MenuScene) break;
         if (screen.FollowTutorial(state)) {
             if (++tutorialGestures > MostTutorialGestures) {
                 throw Stuck(fmt::format("The tutorial asked for more than {} gestures in a row",
@@ -108,6 +109,7 @@ void Bot::PlayBattle() {
     ++tally.battles;
     fmt::print(lines, "{}\n", Describe(tally.battles, battle));
     lines.flush();
+    for (const auto& [kind, count] : battle.fed) used[kind] += count;
     if (battle.won) {
         ++tally.chaptersWon;
         defeatsInARow = 0;
@@ -158,13 +160,27 @@ void Bot::InMainMenu() {
     for (int claim = 0; claim < MostClaims && screen.PressIfPressable("BtnClaim"); ++claim) {
         screen.Driver().Step(PopupSeconds);
     }
-    if (goal.upgrades) BuyUpgrades();
-    if (screen.PressIfPressable("TabCampaign")) screen.Driver().Step(TabSeconds);
-
     const auto inBattle = [&] { return SceneOf(screen.State()) == BattleScene; };
     if (screen.PressIfPressable("BtnContinueBattle")) {
         return screen.WaitFor(inBattle, SceneChangeSeconds, "the battle after BtnContinueBattle");
     }
+
+    MenuPlayer menu(screen);
+    menu.ClaimDaily();
+    menu.ClaimQuests();
+    if (goal.upgrades) {
+        menu.BuySkills();
+        menu.UpgradeGarage(used);
+        menu.BackToCampaign();
+        // Purchases count for quests of their own.
+        if (menu.QuestsWaiting()) menu.ClaimQuests();
+    }
+    menu.BackToCampaign();
+    if (GoalReached(screen.State())) {
+        finished = true;
+        return;
+    }
+
     screen.WaitFor([&] { return screen.Shows("BtnFight"); }, FightButtonSeconds,
                    "the main menu's BtnFight");
     if (screen.Driver().StepUntil([&] { return screen.Pressable("BtnFight").has_value(); },
@@ -178,18 +194,6 @@ void Bot::InMainMenu() {
         shortfall = fmt::format("BtnFight is disabled before chapter {} was won", *goal.chapter);
     }
     finished = true;
-}
-
-void Bot::BuyUpgrades() {
-    for (const char* tab : {"TabGarage", "TabSkills"}) {
-        if (!screen.PressIfPressable(tab)) continue;
-        screen.Driver().Step(TabSeconds);
-        for (int upgrade = 0; upgrade < MostUpgradesPerTab; ++upgrade) {
-            if (!screen.PressIfPressable("BtnUpgrade")) break;
-            screen.Driver().Step(PopupSeconds);
-            screen.PressIfPressable("BtnClaim");
-        }
-    }
 }
 
 }  // namespace autoplay

@@ -26,9 +26,10 @@ struct Tally {
 std::string ToJson(const Tally& tally);
 
 /// Plays the game from whichever scene it is in: through the boot screen, in the main menu it
-/// claims what it is offered, buys upgrades and goes to battle, continuing an unfinished one
-/// first; in the battle scene it plays the chapter; at the battle's end it claims the rewards. A
-/// tutorial is followed wherever its hand points. It writes one line per battle.
+/// continues an unfinished battle, or else claims what it is offered, buys upgrades for the pieces
+/// that it has used and goes to battle; in the battle scene it plays the chapter; at the battle's
+/// end it claims the rewards. A tutorial is followed wherever its hand points. It writes one line
+/// per battle.
 class Bot {
 public:
     Bot(Screen& screen, Goal goal, std::ostream& lines);
@@ -48,8 +49,8 @@ private:
     void PlayBattle();
     /// Claims what the end of the battle offers until the main menu comes, and shows that menu.
     void LeaveBattle(bool wonTheGoal, int chapter);
+    /// Claims, buys and goes to battle; once the goal is reached, claims and buys and stops.
     void InMainMenu();
-    void BuyUpgrades();
 
     Screen& screen;
     Goal goal;
@@ -57,6 +58,8 @@ private:
     Tally tally;
     std::optional<std::string> shortfall;
     std::vector<std::string> notices;
+    /// The ends fed in the battles played so far: what is worth upgrading.
+    EndUse used;
     bool finished = false;
     int lostChapter = 0;
     int defeatsInARow = 0;
