@@ -125,6 +125,14 @@ TEST_F(EditUiListsTest, TheGridOfItemsScrollsAndSelectsByPointer) {
     EXPECT_EQ(middle % 4, 0) << "the first cell of the middle row";
     Click(CenterOf("BtnPrevious"));
     EXPECT_EQ(Status(), "Item #" + game::GameUtils::StringThousandSeperator(middle));
+    Run(1);
+    // Along the middle row and on into the next.
+    const int start = grid.GetSelectedIndex();
+    for (int step = 1; step <= 5; ++step) {
+        Click(CenterOf("BtnNext"));
+        Run(1);
+        EXPECT_EQ(grid.GetSelectedIndex(), start + step);
+    }
 }
 
 }  // namespace

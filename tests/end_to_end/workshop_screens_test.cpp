@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "end_to_end/game_test.h"
@@ -31,6 +33,10 @@ protected:
     bool Shown(std::string_view widget) const { return game->Find(widget).has_value(); }
     static int Gems() { return game::GameDataManager::PlayerMe().Currency.Gem(); }
     std::string Scene() const { return game->State()["scene"]; }
+    static std::string Lower(std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(letter));
+        return text;
+    }
 };
 
 TEST_F(WorkshopScreensTest, TheSearchWaitsWholeSecondsThenTheCardLeadsIntoTheBattle) {
@@ -67,6 +73,11 @@ TEST_F(WorkshopScreensTest, ACancelledSearchFindsNoOneAndEscapeTakesTheCardAwayW
     game->Step(CardSeconds);
     EXPECT_FALSE(Shown("MatchFound/Content/Title"));
     EXPECT_EQ(Scene(), "scene_edit_ui");
+    // The search it came from has ended, and its panel still goes away.
+    ASSERT_TRUE(Shown("Searching/Panel/Hint"));
+    Press("BtnCancel");
+    EXPECT_TRUE(Logged("No matchmaking in progress to cancel."));
+    EXPECT_FALSE(Shown("Searching/Panel/Hint"));
 }
 
 TEST_F(WorkshopScreensTest, StepsFillALevelAndTheCardEvolvesItOnceForOnePrice) {
@@ -128,6 +139,16 @@ TEST_F(WorkshopScreensTest, TheRewardPaysAtEachOpeningAndTheUnitsStayOutOfTheRea
     EXPECT_FALSE(game::GameConfigManager::ConfigHero().GetConfigRecordByPrefab("swordman_lv1"));
     EXPECT_FALSE(game::GameDataManager::PlayerMe().Inventory.GetItemInstance("swordman"));
     EXPECT_EQ(Gems(), 0);
+    for (const char* tab : {"TabCampaign", "TabGarage"}) {
+        Press(tab, 1);
+        for (const playtest::Widget& widget : game->Widgets()) {
+            for (const char* unit : {"swordman", "spearman", "axeman", "archer", "fortress"}) {
+                EXPECT_EQ(Lower(widget.path + " " + widget.text.value_or("")).find(unit),
+                          std::string::npos)
+                    << tab << ": " << widget.path;
+            }
+        }
+    }
     Quit();
     EXPECT_EQ(folder.Read("save.json").find("swordman"), std::string::npos);
 }

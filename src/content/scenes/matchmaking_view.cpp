@@ -116,7 +116,12 @@ UIMatchmaking& AddMatchmaking() {
             text::Accent.Sized(40));
     engine::Button& cancel =
         AddButton(search.panel, "BtnCancel", BottomCenter(56, 420, 130), Hue::Red, "CANCEL").button;
-    cancel.OnClick.Add(&searching, [&searching] { searching.CancelMatchmaking(); });
+    // After a card sent away with Escape no search runs, and the panel would stay for good.
+    SceneObject& panel = search.root;
+    cancel.OnClick.Add(&searching, [&searching, &panel] {
+        searching.CancelMatchmaking();
+        panel.SetActive(false);
+    });
     search.root.SetActive(false);
     return searching;
 }

@@ -83,9 +83,12 @@ void MVCRecyGridScroll::UpdateCellViewsHolder(engine::GridCellView& cell) {
 void MVCRecyGridScroll::OnUpdate() {
     RecyclingGrid::OnUpdate();
     // The selection is an entry, as the steps and the scrolls take it, so the middle row gives its
-    // first cell rather than its own index.
+    // first cell rather than its own index. A selection already in that row stays, or a step to
+    // the next cell of the row would be undone at once.
     if (VisibleItemsCount() > 0) {
-        parameters.currentIndex = VisibleItem(VisibleItemsCount() / 2).itemIndex * CellsPerGroup();
+        const int middle = VisibleItem(VisibleItemsCount() / 2).itemIndex;
+        int& current = parameters.currentIndex;
+        if (current < 0 || GroupOf(current) != middle) current = middle * CellsPerGroup();
     }
 }
 

@@ -39,7 +39,8 @@ public:
 /// - "@updateContent" with [the wrapper, the cell, the entry index] when a cell is to show an
 ///   entry;
 /// - "@select" with [the wrapper, the cell, the entry index] when a cell is selected.
-/// While it scrolls, the first cell of the middle row in sight becomes the selection.
+/// While it scrolls, the first cell of the middle row in sight becomes the selection, unless the
+/// selection lies in that row already.
 class MVCRecyGridScroll : public engine::RecyclingGrid {
 public:
     std::string m_Notification;

@@ -218,9 +218,8 @@ void UIMatchFound::StopAllAnimations() {
 }
 
 void UIMatchFound::OnUpdate() {
-    if (Input::KeyDown(Key::Escape)) {
-        PlayExitAnimation({});
-    } else if (Input::KeyDown(Key::Space)) {
+    if (Input::KeyDown(Key::Escape)) PlayExitAnimation({});
+    if (Input::KeyDown(Key::Space)) {
         SetupInitialState();
         PlayMatchFoundAnimation();
     }
