@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/battle_scene.h"
+#include "content/scenes/bench_scene.h"
 #include "content/scenes/edit_ui_scene.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/login_scene.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     engine::RegisterScene({"scene_main_menu", BuildMainMenuScene});
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
+    engine::RegisterScene({"scene_bench", BuildBenchScene});
 }
 
 }  // namespace game
