@@ -88,7 +88,6 @@ std::vector<Ref<ParticleSystem>> ParticleSystem::Family(Children children) {
 
 void ParticleSystem::OnEnable() {
     FlatRenderer::OnEnable();
-    systems.Add(*this, stepPlace);
     particles.clear();  // A copy brings its original's along.
     Restart();
     emitting = settings.playOnEnable;
@@ -102,6 +101,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Restart() {
+    systems.Add(*this, stepPlace);
     emitting = true;
     roundTime = 0;
     owed = 0;
@@ -110,7 +110,12 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Step() {
     const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
-    if (seconds <= 0 || (!emitting && particles.empty())) return;
+    if (!emitting && particles.empty()) {
+        // A spent effect costs nothing until it plays again.
+        systems.Remove(stepPlace);
+        return;
+    }
+    if (seconds <= 0) return;
 
     const Vec3 pull = PullOn(Object(), settings);
     const float kept = SpeedKept(settings, seconds);

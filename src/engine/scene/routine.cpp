@@ -16,6 +16,14 @@ namespace detail {
 /// from one loop, so the call stack does not grow with their number.
 class RoutineRun {
 public:
+    /// The end of a timed wait. Most routines are in one, and it is checked without entering them.
+    struct Alarm {
+        double (*clock)() = nullptr;
+        double time = 0;
+
+        bool Rang() const { return !clock || clock() >= time; }
+    };
+
     explicit RoutineRun(Component& owner) : owner(&owner), ownerId(owner.Id()) {
         ++RoutineScheduler::CountOf(owner);
     }
@@ -39,6 +47,9 @@ public:
         SkipThisFrame();
     }
 
+    /// None while it waits for a condition.
+    const Alarm& NextAlarm() const { return alarm; }
+
     void KeepException() { thrown = std::current_exception(); }
     void RethrowKept() {
         if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
@@ -48,7 +59,7 @@ public:
     void Advance() {
         if (stopped || executing || pausedInFrame == Time::Frame()) return;
         if (!Resolve(ownerId)) return Stop();
-        if (alarm.clock && alarm.clock() < alarm.time) return;
+        if (!alarm.Rang()) return;
         alarm = {};
         executing = true;
         const bool sound = Guarded(owner, "a routine", [this] { Execute(); });
@@ -88,12 +99,6 @@ private:
         while (!frames.empty()) frames.pop_back();
     }
 
-    /// The end of a timed wait. Most routines are in one, and it is checked without entering them.
-    struct Alarm {
-        double (*clock)() = nullptr;
-        double time = 0;
-    };
-
     Component* owner;
     Handle ownerId;
     Alarm alarm;
@@ -109,9 +114,25 @@ private:
 
 namespace {
 
+/// A started routine as the frame loop sees it. Its alarm is copied here, so that a turn passes
+/// the thousands that sleep without a look at them.
+struct Slot {
+    std::shared_ptr<detail::RoutineRun> run;
+    detail::RoutineRun::Alarm alarm;
+    bool ended = false;
+
+    /// After each time it ran.
+    void Note() {
+        alarm = run->NextAlarm();
+        ended = !run->IsRunning();
+    }
+};
+
 /// Oldest first. It may grow under any call into a routine, so it is walked by index; only
 /// `Update` shortens it.
-std::vector<std::shared_ptr<detail::RoutineRun>> runs;
+std::vector<Slot> runs;
+/// Whether a routine was stopped from outside since the last turn, maybe while it slept.
+bool stoppedFromOutside = false;
 
 }  // namespace
 
@@ -125,7 +146,10 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-    if (const auto target = run.lock()) target->Stop();
+    if (const auto target = run.lock()) {
+        stoppedFromOutside = true;
+        target->Stop();
+    }
 }
 
 Routine::~Routine() {
@@ -176,19 +200,30 @@ Promise::Pause Promise::await_transform(Routine&& inner) {
 }
 
 void RoutineScheduler::Update() {
-    for (std::size_t i = 0, count = runs.size(); i < count; ++i) runs[i]->Advance();
-    std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
+    for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
+        if (!runs[i].alarm.Rang()) continue;
+        detail::RoutineRun& run = *runs[i].run;  // The list may move while it runs.
+        run.Advance();
+        runs[i].Note();
+    }
+    const bool lookAtAll = std::exchange(stoppedFromOutside, false);
+    std::erase_if(runs, [lookAtAll](const Slot& slot) {
+        return slot.ended || (lookAtAll && !slot.run->IsRunning());
+    });
 }
 
 int RoutineScheduler::Count() {
-    return static_cast<int>(std::ranges::count_if(runs, &detail::RoutineRun::IsRunning));
+    return static_cast<int>(
+        std::ranges::count_if(runs, [](const Slot& slot) { return slot.run->IsRunning(); }));
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const auto run = std::make_shared<detail::RoutineRun>(owner);
-    runs.push_back(run);
+    const std::size_t index = runs.size();
+    runs.push_back({.run = run});
     run->Enter(std::move(routine));
     run->Advance();
+    runs[index].Note();
     RoutineHandle handle;
     handle.run = run;
     return handle;
@@ -196,7 +231,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
     for (std::size_t i = 0, count = runs.size(); i < count && owner.routineCount > 0; ++i) {
-        if (runs[i]->BelongsTo(owner)) runs[i]->Stop();
+        if (runs[i].run->BelongsTo(owner)) {
+            stoppedFromOutside = true;
+            runs[i].run->Stop();
+        }
     }
 }
 

@@ -57,6 +57,22 @@ TEST_F(ParticleSystemTest, OrdersReachItsChildrenAndAReusedEffectStartsAfresh) {
     EXPECT_EQ(Count(child), 3);
 }
 
+TEST_F(ParticleSystemTest, ASpentOrUnplayedEffectWakesWhenItPlays) {
+    const ParticleSettings burst{.loop = false, .rate = 0, .bursts = {{4}}, .lifetime = 0.5f};
+    ParticleSettings waiting = burst;
+    waiting.playOnEnable = false;
+    ParticleSystem* effects[] = {&Effect(burst), &Effect(waiting)};
+    Run(2);
+    for (ParticleSystem* effect : effects) {
+        EXPECT_EQ(Count(*effect), 0);
+        effect->Play();
+    }
+    Frames();
+    for (ParticleSystem* effect : effects) EXPECT_EQ(Count(*effect), 4);
+    Run(0.5f);
+    for (ParticleSystem* effect : effects) EXPECT_EQ(Count(*effect), 0);
+}
+
 TEST_F(ParticleSystemTest, OnlyRealTimeRunsWhilePausedAndTheGamesDiceAreLeftAlone) {
     Time::SetScale(0);
     RandomGenerator dice = Random();

@@ -162,6 +162,25 @@ TEST_F(RoutineTest, AConditionMayStopItsOwnRoutine) {
     EXPECT_FALSE(actor->routine.IsRunning());
 }
 
+TEST_F(RoutineTest, OneStoppedInItsSleepEndsAtOnceAndTheOtherSleepersWakeOnTime) {
+    const Ref<Actor> other = CreateObject("Other").Add<Actor>();
+    RoutineHandle stopped = actor->StartRoutine(After(Seconds(0.5f), "stopped "));
+    other->StartRoutine(After(Seconds(0.5f), "deactivated "));
+    actor->StartRoutine(After(Seconds(0.5f), "first "));
+    actor->StartRoutine(After(Seconds(1), "second"));
+    Frames();
+    stopped.Stop();
+    other->Object().SetActive(false);
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Count(), 2);
+    Frames(29);
+    EXPECT_EQ(trace, "first ");
+    EXPECT_EQ(RoutineScheduler::Count(), 1);
+    Frames(30);
+    EXPECT_EQ(trace, "first second");
+    EXPECT_EQ(RoutineScheduler::Count(), 0);
+}
+
 TEST_F(RoutineTest, OutlivesDisablingButNotDeactivationWhichFreesItsVariables) {
     const auto download = std::make_shared<Download>();
     const RoutineHandle handle = actor->StartRoutine(Around(After(download, "never")));
