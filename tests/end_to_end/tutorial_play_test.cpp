@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -138,6 +139,11 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialBattle"], true);
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
     EXPECT_EQ(saved["Statistic"]["LevelMap"], 2);
+    const json& turrets = saved["Inventory"]["listHeroes"];
+    const auto gatling = std::ranges::find(turrets, "gatling_turret",
+                                           [](const json& turret) { return turret["itemId"]; });
+    ASSERT_NE(gatling, turrets.end());
+    EXPECT_EQ((*gatling)["customData"]["lv"], "2") << "the guided upgrade was made";
 }
 
 TEST_F(TutorialPlay, StrayGesturesLongWaitsAndNeverFiringStrandNobody) {

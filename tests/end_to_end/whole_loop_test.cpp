@@ -20,9 +20,17 @@ constexpr double SceneChangeSeconds = 5;
 constexpr double PopupSeconds = 8;
 /// From FIGHT's first press to the end of the side buttons' slide.
 constexpr double MenuEntranceSeconds = 0.5;
+/// Game time, far more than a tutorial takes.
+constexpr double TutorialSeconds = 600;
+constexpr double RestSeconds = 0.25;
+/// What the level-up tutorial's guide hands over as the battle tutorial ends.
+constexpr int TopUpGems = 200;
+/// The price of the gatling turret's first level-up, which that tutorial has the player buy.
+constexpr int FirstLevelUpGems = 100;
 
-/// The player's whole round, as a new player starts it: from the boot screen on an empty folder,
-/// through the main menu into a battle and back, by the same presses as a player's.
+/// The player's whole round: from the boot screen, through the main menu into a battle and back,
+/// by the same presses as a player's. A new player starts on an empty folder; the others have
+/// finished both tutorials and nothing else.
 class WholeLoopTest : public GameTest {
 protected:
     std::string Scene() const { return game->State()["scene"]; }
@@ -38,10 +46,14 @@ protected:
         return game->StepUntil([&] { return Scene() == scene; }, seconds);
     }
 
-    /// Starts on the boot screen, on an empty folder unless it is a restart, and waits until the
-    /// main menu is at rest.
-    void BootToMenu(bool restart = false) {
-        ASSERT_TRUE(restart || std::filesystem::is_empty(folder.Path()));
+    /// A player who has finished both tutorials, and has done nothing else.
+    void PassTheTutorials() {
+        ASSERT_TRUE(std::filesystem::is_empty(folder.Path()));
+        folder.Write("save.json", R"({"PlayerData": {"Data": {"KeyTutorial": )"
+                                  R"({"tutorialBattle": true, "tutorialLevelUpTurret": true}}}})");
+    }
+    /// Starts on the boot screen and waits until the main menu is at rest.
+    void BootToMenu() {
         Start();
         ASSERT_EQ(Scene(), "scene_login");
         ASSERT_TRUE(Reaches("scene_main_menu", BootSeconds));
@@ -62,6 +74,20 @@ protected:
     void BackInMenu() {
         ASSERT_TRUE(Reaches("scene_main_menu", SceneChangeSeconds));
         ASSERT_NO_FATAL_FAILURE(MenuAtRest());
+    }
+    bool InTutorial(std::string_view type) const {
+        const json tutorial = game->State()["tutorial"];
+        return tutorial.is_object() && tutorial["type"] == type;
+    }
+    /// Does what the tutorial's bubbles and hand show, and nothing else, until it is over.
+    void Follow(std::string_view type) {
+        autoplay::Screen screen(*game, std::nullopt);
+        ASSERT_TRUE(game->StepUntil([&] { return InTutorial(type); }, SceneChangeSeconds));
+        for (double waited = 0; InTutorial(type) && waited < TutorialSeconds;
+             waited += RestSeconds) {
+            if (!screen.FollowTutorial(game->State())) game->Step(RestSeconds);
+        }
+        ASSERT_FALSE(InTutorial(type)) << game->State()["tutorial"].dump();
     }
     /// Its curtain has opened on FIGHT, or on the offer that lies over it.
     void MenuAtRest() {
@@ -97,21 +123,28 @@ protected:
 };
 
 TEST_F(WholeLoopTest, ANewPlayerWinsTheFirstChapterAndComesBackToTheSecond) {
-    ASSERT_NO_FATAL_FAILURE(BootToMenu());
-    EXPECT_EQ(TextOf("Banner/Text"), "1. RUSTY OUTSKIRTS");
-    EXPECT_FALSE(Shows("BtnContinueBattle"));
-    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_TRUE(std::filesystem::is_empty(folder.Path()));
+    Start();
+    ASSERT_EQ(Scene(), "scene_login");
+    // The menu sends a new player straight on into the first chapter's guided battle.
+    ASSERT_TRUE(Reaches("scene_battle", BootSeconds + SceneChangeSeconds));
+    EXPECT_EQ(Live().Statistic.LevelMap, 1);
+    ASSERT_NO_FATAL_FAILURE(Follow("Battle"));
+    EXPECT_TRUE(Live().Data.KeyTutorial.tutorialBattle);
+    const int guidedWaves = Live().Statistic.Wave - 1;
+    EXPECT_GE(guidedWaves, 1);
+    EXPECT_EQ(Live().Currency.Gem(), TopUpGems);
 
     autoplay::Screen screen(*game, std::nullopt);
     const autoplay::BattleReport battle =
         autoplay::BattlePlayer(screen).PlayBattle([](const autoplay::WaveReport&) {});
     ASSERT_TRUE(battle.won);
-    EXPECT_EQ(battle.wavesWon, 5);
+    EXPECT_EQ(guidedWaves + battle.wavesWon, 5);
 
     // The last wave's chest pays as it opens, and moves the player on to the next chapter.
     ASSERT_TRUE(ComesUp("BtnClaim", PopupSeconds));
     EXPECT_TRUE(Shows("ChestPopup/Content/Dimmer"));
-    EXPECT_EQ(Live().Currency.Gem(), 60);
+    EXPECT_EQ(Live().Currency.Gem(), TopUpGems + 60);
     EXPECT_EQ(Live().Currency.SkillPoint(), 2);
     EXPECT_EQ(Live().Statistic.LevelMap, 2);
     EXPECT_TRUE(Live().Data.KeyBattle.lastbattleData.IsNullOrEmpty());
@@ -119,20 +152,26 @@ TEST_F(WholeLoopTest, ANewPlayerWinsTheFirstChapterAndComesBackToTheSecond) {
 
     ASSERT_TRUE(game->StepUntil([&] { return Shows("VictoryHeader"); }, PopupSeconds));
     EXPECT_TRUE(Played("SFX_Battle_Victory"));
-    EXPECT_EQ(Live().Currency.Gem(), 60) << "the victory pays at its claim";
+    EXPECT_EQ(Live().Currency.Gem(), TopUpGems + 60) << "the victory pays at its claim";
     ASSERT_NO_FATAL_FAILURE(Claim());
-    EXPECT_EQ(Live().Currency.Gem(), 60 + 300);
-    ASSERT_NO_FATAL_FAILURE(BackInMenu());
+    EXPECT_EQ(Live().Currency.Gem(), TopUpGems + 60 + 300);
+
+    // Back in the menu, the second tutorial has the gatling turret levelled up once.
+    ASSERT_TRUE(Reaches("scene_main_menu", SceneChangeSeconds));
+    ASSERT_NO_FATAL_FAILURE(Follow("LevelUpTurret"));
+    ASSERT_NO_FATAL_FAILURE(MenuAtRest());
+    constexpr int gems = TopUpGems + 60 + 300 - FirstLevelUpGems;
+    EXPECT_EQ(Live().Inventory.GetHeroData("gatling_turret").level, 2);
 
     // The menu shows the next chapter and what was earned.
     EXPECT_EQ(TextOf("Banner/Text"), "2. PUMPHOUSE ROAD");
-    EXPECT_EQ(TextOf("CampaignCurrency/Gems/Text"), "360");
+    EXPECT_EQ(TextOf("CampaignCurrency/Gems/Text"), std::to_string(gems));
     EXPECT_EQ(TextOf("CampaignCurrency/SkillPoints/Text"), "14");
     EXPECT_EQ(TextOf("Experience/Text"), "90 / 120") << "190 experience passes the first 100";
     EXPECT_FALSE(Shows("BtnContinueBattle"));
 
     const ClientDataPlayer saved = Saved();
-    EXPECT_EQ(saved.Currency.Gem(), 360);
+    EXPECT_EQ(saved.Currency.Gem(), gems);
     EXPECT_EQ(saved.Currency.SkillPoint(), 2 + 12);
     EXPECT_EQ(saved.Statistic.Level, 2);
     EXPECT_EQ(saved.Statistic.Exp, 90);
@@ -140,11 +179,16 @@ TEST_F(WholeLoopTest, ANewPlayerWinsTheFirstChapterAndComesBackToTheSecond) {
     EXPECT_EQ(saved.Statistic.Wave, 1);
     EXPECT_TRUE(saved.Data.KeyActivity.CheckClaimedWave(1, 5));
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
-    // 6 from the chest, 12 each of two turrets, and every other time 5 to 20 of a random one.
+    EXPECT_TRUE(saved.Data.KeyTutorial.tutorialBattle);
+    EXPECT_TRUE(saved.Data.KeyTutorial.tutorialLevelUpTurret);
+    EXPECT_EQ(saved.Inventory.GetHeroData("gatling_turret").level, 2);
+    // 6 from the chest, 12 each of two turrets, and every other time 5 to 20 of a random one; the
+    // guide's 5 gatling shards went into the level-up.
     EXPECT_THAT(AllShards(saved) - 6 - 12 - 12, AnyOf(0, 5, 10, 15, 20));
 }
 
 TEST_F(WholeLoopTest, ALostBattlePaysItsShareAndLeavesThePlayerOnTheSameChapter) {
+    ASSERT_NO_FATAL_FAILURE(PassTheTutorials());
     ASSERT_NO_FATAL_FAILURE(BootToMenu());
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     game->Press(engine::Key::Digit2);
@@ -171,6 +215,7 @@ TEST_F(WholeLoopTest, ALostBattlePaysItsShareAndLeavesThePlayerOnTheSameChapter)
 }
 
 TEST_F(WholeLoopTest, EndingABattleInItsSettingsGivesItUpAndPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(PassTheTutorials());
     ASSERT_NO_FATAL_FAILURE(BootToMenu());
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_FALSE(Live().Data.KeyBattle.lastbattleData.IsNullOrEmpty()) << "the board is saved";
@@ -187,6 +232,7 @@ TEST_F(WholeLoopTest, EndingABattleInItsSettingsGivesItUpAndPaysNothing) {
 }
 
 TEST_F(WholeLoopTest, ABattleQuitFromItsPauseIsOfferedAgainAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(PassTheTutorials());
     PlayEarlier([&] {
         ASSERT_NO_FATAL_FAILURE(BootToMenu());
         ASSERT_NO_FATAL_FAILURE(EnterBattle());
@@ -209,7 +255,7 @@ TEST_F(WholeLoopTest, ABattleQuitFromItsPauseIsOfferedAgainAfterARestart) {
         EXPECT_TRUE(game->FindPressable("BtnContinueBattle"));
     });
 
-    ASSERT_NO_FATAL_FAILURE(BootToMenu(true));
+    ASSERT_NO_FATAL_FAILURE(BootToMenu());
     ASSERT_TRUE(game->FindPressable("BtnContinueBattle"));
     EXPECT_FALSE(game->FindPressable("BtnFight")) << "the offer lies over the menu";
     ASSERT_NO_FATAL_FAILURE(EnterBattle("BtnContinueBattle"));

@@ -127,6 +127,9 @@ TEST_F(WorkshopScreensTest, CooldownArcherAndFortressRaiseTheirLevelsForGems) {
 }
 
 TEST_F(WorkshopScreensTest, TheRewardPaysAtEachOpeningAndTheUnitsStayOutOfTheRealGame) {
+    // Past the tutorials, so that the real player is shown the menu rather than led into a battle.
+    folder.Write("save.json", R"({"PlayerData": {"Data": {"KeyTutorial": )"
+                              R"({"tutorialBattle": true, "tutorialLevelUpTurret": true}}}})");
     Open();
     Press("BtnReward");
     EXPECT_EQ(Text("RewardPopup/Panel/Items/Reward/Amount"), "5");
