@@ -49,6 +49,21 @@ Vec3 RandomGenerator::OnUnitSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
+namespace {
+
+/// Counts the seedings, the unseeded start included.
+std::uint64_t seedings = 1;
+
+}  // namespace
+
+RandomGenerator& RunRandom::Get() {
+    if (seeding != seedings) {
+        generator = Random().Fork();
+        seeding = seedings;
+    }
+    return generator;
+}
+
 RandomGenerator& Random() {
     static RandomGenerator generator(0);
     return generator;
@@ -60,6 +75,7 @@ RandomGenerator& CosmeticRandom() {
 }
 
 void SeedRandom(std::uint64_t seed) {
+    ++seedings;
     RandomGenerator source(seed);
     Random() = source.Fork();
     CosmeticRandom() = source.Fork();

@@ -38,6 +38,19 @@ private:
     std::uint64_t state;
 };
 
+/// A generator of its own for something that may outlive a run, such as a table kept for the
+/// process. It is forked from `Random` at its first draw after each `SeedRandom`, so what it gives
+/// is decided by the run's seed alone, whatever ran before in the process.
+class RunRandom {
+public:
+    RandomGenerator& Get();
+
+private:
+    RandomGenerator generator{0};
+    /// Of the seeding that `generator` was forked in; 0 before the first fork.
+    std::uint64_t seeding = 0;
+};
+
 /// The generator of the game's rules.
 RandomGenerator& Random();
 /// The generator for what is only seen, so that adding a spark never changes a battle.

@@ -15,8 +15,8 @@ namespace game {
 namespace GenericExtension {
 
 inline engine::RandomGenerator& Rng() {
-    static engine::RandomGenerator rng = engine::Random().Fork();
-    return rng;
+    static engine::RunRandom rng;
+    return rng.Get();
 }
 
 /// Of a list of pointers.

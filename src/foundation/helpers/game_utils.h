@@ -16,8 +16,8 @@ inline engine::Vec3 originalCamPos{0};
 inline bool hasCached = false;
 
 inline engine::RandomGenerator& rng() {
-    static engine::RandomGenerator generator = engine::Random().Fork();
-    return generator;
+    static engine::RunRandom generator;
+    return generator.Get();
 }
 
 /// On the circle in the x-y plane of `center`. It draws on the cosmetic generator.

@@ -27,13 +27,13 @@ inline constexpr std::string_view chars =
 
 /// Of `Shuffle`.
 inline engine::RandomGenerator& rng() {
-    static engine::RandomGenerator generator = engine::Random().Fork();
-    return generator;
+    static engine::RunRandom generator;
+    return generator.Get();
 }
 /// Of `RandomLong`.
 inline engine::RandomGenerator& random() {
-    static engine::RandomGenerator generator = engine::Random().Fork();
-    return generator;
+    static engine::RunRandom generator;
+    return generator.Get();
 }
 
 std::string GenerateRandomHex(int length);

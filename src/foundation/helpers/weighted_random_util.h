@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -23,15 +24,18 @@ struct ItemWeightRandom {
 std::size_t FindCumulativeWeight(std::span<const float> cumulativeWeights, float value);
 
 /// Draws among its own copies of the items, each as often as its weight says. It has a generator
-/// of its own, so a draw does not disturb the other random numbers of the game.
+/// of its own, so a draw does not disturb the other random numbers of the game. Without a seed that
+/// generator comes from the run at the first draw, so a picker kept for the process, as a table's
+/// is, draws the same in every run of one seed.
 template <std::derived_from<ItemWeightRandom> T = ItemWeightRandom>
 class WeightedRandomUtil {
 public:
     /// Leaves the sequence of draws to the seed of the run.
     static constexpr int NoSeed = -1;
 
-    explicit WeightedRandomUtil(int seed = NoSeed)
-        : random(seed == NoSeed ? engine::Random().Fork() : engine::RandomGenerator(seed)) {}
+    explicit WeightedRandomUtil(int seed = NoSeed) {
+        if (seed != NoSeed) seeded.emplace(seed);
+    }
 
     explicit WeightedRandomUtil(const std::vector<T>& list) : WeightedRandomUtil() {
         for (const T& item : list) Add(item, static_cast<float>(item.weight));
@@ -56,6 +60,7 @@ public:
     /// Throws `std::logic_error` when it is empty. The reference lasts until the picker changes.
     const T& GetRandomItem() {
         if (Empty()) throw std::logic_error("Empty list");
+        engine::RandomGenerator& random = seeded ? *seeded : ofTheRun.Get();
         const auto draw = static_cast<float>(random.PreciseValue() * totalWeight);
         return items[BinarySearch(draw)];
     }
@@ -84,7 +89,8 @@ private:
     std::vector<float> cumulativeWeights;
     /// The last of `cumulativeWeights`, made by the same sum.
     float totalWeight = 0;
-    engine::RandomGenerator random;
+    std::optional<engine::RandomGenerator> seeded;
+    engine::RunRandom ofTheRun;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,22 @@ TEST(Random, OneSeedGivesOneBattleWhateverIsDrawnForShow) {
     EXPECT_EQ(Random().Bits(), first);
     SeedRandom(8);
     EXPECT_NE(Random().Bits(), first);
+}
+
+TEST(Random, AGeneratorKeptAcrossRunsDrawsTheRunsNumbers) {
+    RunRandom kept;
+    std::vector<std::uint64_t> runs[2];
+    for (std::vector<std::uint64_t>& draws : runs) {
+        SeedRandom(7);
+        RandomGenerator rules = Random();
+        rules.Bits();
+        for (int i = 0; i < 3; ++i) draws.push_back(kept.Get().Bits());
+        // Forking took the run's first draw, and its own draws take none of the rest.
+        EXPECT_EQ(Random().Bits(), rules.Bits());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    SeedRandom(8);
+    EXPECT_NE(kept.Get().Bits(), runs[0][0]);
 }
 
 TEST(Random, DrawsStayWithinTheirRanges) {
