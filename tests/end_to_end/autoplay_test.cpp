@@ -160,9 +160,14 @@ TEST(AutoplayProgram, WithNoUpgradesItClaimsButBuysNothing) {
     for (const auto& [id, bought] : saved["Data"]["KeySkillTree"]["skillInventory"].items()) {
         EXPECT_EQ(bought, id == "1") << "Skill" << id;
     }
+    // The level-up tutorial has the gatling levelled once; the bot buys nothing more.
     for (const char* list : {"listHeroes", "listItems"}) {
         for (const json& entry : saved["Inventory"][list]) {
-            EXPECT_FALSE(entry["customData"].contains("lv")) << entry["itemId"];
+            if (entry["itemId"] == "gatling_turret") {
+                EXPECT_EQ(entry["customData"].value("lv", "1"), "2");
+            } else {
+                EXPECT_FALSE(entry["customData"].contains("lv")) << entry["itemId"];
+            }
         }
     }
     EXPECT_GE(saved["Currency"]["SkillPoint"], 13);
