@@ -5,6 +5,7 @@
 #include "content/scenes/kit.h"
 #include "content/scenes/login_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     engine::RegisterScene({"scene_main_menu", BuildMainMenuScene});
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
+    engine::RegisterScene({"scene_showcase", BuildShowcaseScene});
 }
 
 }  // namespace game
