@@ -6,6 +6,7 @@
 #include "content/scenes/kit.h"
 #include "content/scenes/login_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     engine::RegisterScene({"scene_battle", BuildBattleScene});
     engine::RegisterScene({"scene_edit_ui", BuildEditUiScene});
     engine::RegisterScene({"scene_bench", BuildBenchScene});
+    engine::RegisterScene({"scene_showcase", BuildShowcaseScene});
 }
 
 }  // namespace game

@@ -86,6 +86,7 @@ void UIBattle::PlaceMap(int chapter) {
     map.SetLocalPosition(Vec3{0});
     map.SetLocalScale(1);
     map.SetLocalEulerAngles({0, 180, 0});
+    GameEventPublisher::OnLoadedMap(map);
 }
 
 // The counters

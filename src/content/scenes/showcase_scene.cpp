@@ -1,0 +1,61 @@
+#include "content/scenes/showcase_scene.h"
+
+#include "content/scenes/battle_core.h"
+#include "content/scenes/battle_endings.h"
+#include "content/scenes/battle_hud.h"
+#include "content/scenes/battle_panels.h"
+#include "content/scenes/board_view.h"
+#include "content/scenes/boss_warning_view.h"
+#include "content/scenes/kit.h"
+#include "content/scenes/transitions.h"
+#include "content/services.h"
+#include "screens/battle/ui_battle.h"
+#include "showcase/cpi_script.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// Points over the lane that the camera path visits, from the base out to the zombies.
+constexpr Vec3 CameraWaypoints[] = {{22, 26, -8}, {16, 18, 2}, {24, 24, 8}};
+
+/// Stands for the shipped battle's zombies, which the director's own waves replace.
+const std::vector<CPIEnemyWave> CustomWaves = {
+    {{{"zombie_walker", 1, 4}, {"zombie_rat", 1, 3}}, 0.5f, 0},
+    {{{"zombie_fat", 2, 2}, {"zombie_soldier", 2, 2}}, 0.8f, 0},
+};
+
+void AddDirector(const BattleCore& core) {
+    SceneObject& root = CreateObject("CPIScript");
+    auto& director = root.Add<CPIScript>();
+    director.debugMode = true;
+    director.infiniteHero = true;
+    director.infiniteEnergy = true;
+    director.customEnemyWaves = CustomWaves;
+    director.bossSpawnPosContent = core.world.spawnPoint;
+    for (const Vec3& point : CameraWaypoints) {
+        director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
+    }
+}
+
+}  // namespace
+
+void BuildShowcaseScene() {
+    AddServices(Player::Scratch);
+    const BattleCore core = AddBattleCore();
+    const BoardView board = AddBoardView();
+    const BattleHudView hud = AddBattleHud(core, board);
+    AddWaveBar(hud.hud.Object(), hud.topPanel);
+    AddBattlePanels(hud.topPanel);
+    AddNewEnemyNotice();
+    AddBossWarning();
+    AddBattleEndings();
+    AddToast();
+    AddCurtain();
+    AddIris();
+    AddDirector(core);
+}
+
+}  // namespace game

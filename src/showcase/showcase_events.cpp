@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/flow/spawn_manager.h"
+#include "battle/turrets/unit_turret.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "foundation/sound/audio_manager.h"
+#include "showcase/cpi_script.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// A template name is looked up under a fixed folder, so it may not name a path.
+bool IsTemplateName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+    });
+}
+
+constexpr float MaxTimeScale = 100;
+constexpr float CameraMoveSeconds = 1;
+
+}  // namespace
+
+void CPIScript::AddCurrentSetupToTimeline() {
+    timeline.AddCurrentSetupToTimeline(selectedTurretName, turretSpawnCount);
+}
+
+void CPIScript::PlayTimeline() {
+    if (timeline.PlayTimeline()) StartRoutine(PlayEvents());
+}
+
+void CPIScript::PlayDetailedTimeline() {
+    if (timeline.PlayDetailedTimeline()) StartRoutine(PlayEvents());
+}
+
+Routine CPIScript::PlayEvents() {
+    timeline.timelineCurrentTime = 0;
+    const ShowcaseTimeline::Execute execute = [this](const TimelineEvent& event) {
+        ExecuteTimelineEvent(event);
+    };
+    while (timeline.Step(Time::Delta(), execute)) co_await NextFrame();
+}
+
+void CPIScript::ExecuteTimelineEvent(const TimelineEvent& event) {
+    using enum TimelineEventType;
+    const auto type = static_cast<TimelineEventType>(event.eventType);
+    const bool named = type == SpawnTurret || type == SpawnCreep;
+    if (named && !IsTemplateName(event.stringParam)) {
+        LogWarning("Timeline event ignored: \"{}\" is not a template name", event.stringParam);
+        return;
+    }
+    switch (type) {
+        case SpawnTurret: SpawnSpecificTurret(event.stringParam, event.intParam); break;
+        case SpawnCreep: SpawnCreeps({{event.stringParam, event.intParam, 1}}); break;
+        case CameraShake: ShakeCamera(event.floatParam1, event.floatParam2); break;
+        case SlowMotion:
+            if (!(event.floatParam1 > 0 && event.floatParam1 <= MaxTimeScale)) {
+                LogWarning("Timeline event ignored: time scale {} is outside 0 to {}",
+                           event.floatParam1, MaxTimeScale);
+                return;
+            }
+            ActivateSlowMotion(event.floatParam1, event.floatParam2);
+            break;
+        case MoveCamera:
+            if (mainCamera) TweenMove(mainCamera->Object(), event.vector3Param, CameraMoveSeconds);
+            break;
+        case ZoomCamera:
+            if (mainCamera) {
+                TweenField(*mainCamera, &Camera::fieldOfView, event.floatParam1, event.floatParam2);
+            }
+            break;
+        case PlaySound: this->PlaySound({}, event.intParam, 1); break;
+        case KillEnemy: KillRandomEnemy(); break;
+        case OrbitCamera: OrbitCameraAround(event.floatParam1, event.floatParam2); break;
+        case QuickCutMontage: PlayQuickCutMontage(event.intParam); break;
+        case ShowVictoryUI: this->ShowVictoryUI(true); break;
+        default: break;
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view SoundsById[] = {"sfx_collect_coin_2", "gun_single", "zombie_broke"};
+constexpr std::int64_t DeadlyHit = 100000;
+
+}  // namespace
+
+void CPIScript::PlaySound(std::string_view /*soundName*/, int soundId, float /*volume*/) {
+    if (soundId < 0 || soundId >= static_cast<int>(std::size(SoundsById))) {
+        LogWarning("Sound ID {0} not implemented!", soundId);
+        return;
+    }
+    PlaySfx(SoundsById[soundId]);
+}
+
+void CPIScript::KillRandomEnemy() {
+    const UnitList& creeps = SpawnManager::GetActiveCreepList();
+    if (creeps.empty()) return;
+    const Ref<Unit> creep =
+        creeps[static_cast<std::size_t>(Random().Range(0, static_cast<int>(creeps.size())))];
+    if (!creep) return;
+    TweenScale(creep->Object(), 1.2f, 0.2f).OnComplete([creep] {
+        if (!creep) return;
+        creep->OnTakeDamage({}, DeadlyHit, false);
+        if (creep) creep->SetHP(0);
+    });
+}
+
+}  // namespace game

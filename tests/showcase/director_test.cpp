@@ -1,0 +1,198 @@
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "battle/flow/game_battle_manager.h"
+#include "battle/flow/spawn_manager.h"
+#include "battle/turrets/unit_turret.h"
+#include "content/content.h"
+#include "engine/core/input_source.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "game_data/player/game_data_manager.h"
+#include "showcase/cpi_script.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr std::int64_t Endless = std::numeric_limits<std::int64_t>::max();
+
+/// The showcase scene, with a data folder of its own.
+class DirectorTest : public EngineTest {
+protected:
+    DirectorTest() {
+        runtime.reset();
+        RuntimeOptions options{.seed = 1};
+        options.clock = DateTime::From(2026, 1, 5, 10);
+        options.input = &input;
+        options.dataFolder = folder.Path();
+        options.log.listener = [this](LogLevel, std::string_view text) { log.emplace_back(text); };
+        runtime = std::make_unique<Runtime>(std::move(options));
+        Screen::Resize({1080, 1920});
+        RegisterContent();
+        LoadScene("scene_showcase");
+        Frames();
+    }
+
+    static CPIScript& Director() { return *CPIScript::Instance(); }
+    static GameBattleManager& Battle() { return *GameBattleManager::Instance(); }
+
+    void Tap(Key key) {
+        input.Push(KeyEvent{KeyEvent::Kind::Down, key});
+        Frames();
+        input.Push(KeyEvent{KeyEvent::Kind::Up, key});
+        Frames();
+    }
+
+    /// Loads `text` as the plain timeline and plays it for that long.
+    void Play(std::string_view text, float seconds) {
+        folder.Write("timeline.json", text);
+        Director().LoadTimelineFromJSON();
+        Director().PlayTimeline();
+        Run(seconds);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DirectorTest, PlaysATimelineOfSpawnsAndStagedKills) {
+    Play(R"({"events": [
+        {"timeOffset": 0, "eventType": 0, "stringParam": "gatling_turret", "intParam": 3},
+        {"timeOffset": 0.5, "eventType": 1, "stringParam": "zombie_walker", "intParam": 1},
+        {"timeOffset": 1, "eventType": 11},
+        {"timeOffset": 1, "eventType": 12, "intParam": 9, "floatParam1": 2.9},
+        {"timeOffset": 1.2, "eventType": 30}
+    ]})",
+         3.5f);
+    EXPECT_TRUE(Logged("Loaded 5 timeline events successfully!"));
+    EXPECT_TRUE(Logged("Timeline completed"));
+    ASSERT_EQ(Director().listTurrets.size(), 1u);
+    const UnitTurret& turret = *Director().listTurrets.front();
+    EXPECT_EQ(turret.Level, 3);
+    EXPECT_TRUE(turret.IsCPI);
+    EXPECT_EQ(turret.GetHP(), Endless);
+    EXPECT_EQ(turret.GetMaxHP(true), Endless);
+    // The staged kill is a real hit.
+    EXPECT_TRUE(Logged("Spawn 1: zombie_walker"));
+    const UnitList& creeps = SpawnManager::GetActiveCreepList();
+    EXPECT_TRUE(std::ranges::all_of(
+        creeps, [](const Ref<Unit>& creep) { return !creep || creep->IsDestroyed(); }));
+    EXPECT_EQ(Battle().totalKillCreeps, 1);
+}
+
+TEST_F(DirectorTest, RefusesNamesAndNumbersThatCouldLeaveTheStage) {
+    Play(R"({"events": [
+        {"eventType": 0, "stringParam": "../Zombie/zombie_boss"},
+        {"eventType": 1, "stringParam": "Models/Zombie/zombie_walker"},
+        {"eventType": 3, "floatParam1": -1, "floatParam2": 1e30},
+        {"eventType": 4, "intParam": 2147483647},
+        {"eventType": 9, "intParam": -2147483648},
+        {"eventType": 14, "intParam": 2147483647}
+    ]})",
+         0.5f);
+    EXPECT_TRUE(Logged("Timeline completed"));
+    EXPECT_TRUE(Director().listTurrets.empty());
+    EXPECT_TRUE(SpawnManager::GetActiveCreepList().empty());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Logged("\"../Zombie/zombie_boss\" is not a template name"));
+    EXPECT_TRUE(Logged("Sound ID -2147483648 not implemented!"));
+}
+
+TEST_F(DirectorTest, RefusesABrokenFileAndKeepsTheLoadedList) {
+    Play(R"({"events": [{"eventType": 19}]})", 0.1f);
+    ASSERT_EQ(Director().timeline.timelineEvents.size(), 1u);
+    for (const std::string_view text :
+         {"{\"events\": [", "{}", "{\"events\": [{\"intParam\": 1.5}]}"}) {
+        folder.Write("timeline.json", text);
+        Director().LoadTimelineFromJSON();
+        EXPECT_EQ(Director().timeline.timelineEvents.size(), 1u) << text;
+    }
+    EXPECT_TRUE(Logged("Error parsing timeline JSON: "));
+    EXPECT_TRUE(Logged("Failed to parse timeline data!"));
+
+    std::filesystem::remove(folder / "timeline.json");
+    Director().LoadTimelineFromJSON();
+    EXPECT_TRUE(
+        Logged("Timeline file not found! Please place timeline.json in Resources folder or " +
+               (folder / "timeline.json").string()));
+    Director().LoadDetailedTimelineFromJSON();
+    EXPECT_TRUE(Logged("Detailed timeline file not found!"));
+}
+
+TEST_F(DirectorTest, SavesWhatItRecordedAndLoadsItBack) {
+    Director().selectedTurretName = "canon_turret";
+    Director().turretSpawnCount = 3;
+    Director().AddCurrentSetupToTimeline();
+    Director().SaveTimelineToJSON();
+    EXPECT_TRUE(Logged("Timeline saved to " + (folder / "timeline.json").string()));
+
+    Director().timeline.timelineEvents.clear();
+    Director().LoadTimelineFromJSON();
+    ASSERT_EQ(Director().timeline.timelineEvents.size(), 1u);
+    EXPECT_EQ(Director().timeline.timelineEvents.front().stringParam, "canon_turret");
+    Director().PlayTimeline();
+    Run(0.2f);
+    ASSERT_EQ(Director().listTurrets.size(), 1u);
+    EXPECT_EQ(Director().listTurrets.front()->Level, 3);
+}
+
+TEST_F(DirectorTest, AFailedSaveIsAnErrorAndLeavesTheOldFile) {
+    folder.Write("timeline.json", "old");
+    std::filesystem::create_directory(folder / "timeline.json.tmp");
+    log.clear();
+    Director().AddCurrentSetupToTimeline();
+    Director().SaveTimelineToJSON();
+    EXPECT_FALSE(Logged("Timeline saved to "));
+    EXPECT_TRUE(Logged("Timeline not saved to "));
+    EXPECT_EQ(folder.Read("timeline.json"), "old");
+}
+
+TEST_F(DirectorTest, KeysSpawnAndRemoveTurrets) {
+    Director().turretSpawnCount = 2;
+    Tap(Key::T);
+    EXPECT_EQ(Director().selectedTurretName, "gatling_turret");
+    ASSERT_EQ(Director().listTurrets.size(), 2u);
+    for (const auto& turret : Director().listTurrets) EXPECT_EQ(turret->GetHP(), Endless);
+    Tap(Key::Y);
+    EXPECT_TRUE(Director().listTurrets.empty());
+    EXPECT_TRUE(SpawnManager::GetActiveHeroList().empty());
+    // The scene plays a scratch player.
+    runtime->Step(FrameLength);
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.json"));
+}
+
+TEST_F(DirectorTest, CameraPathStartsAgainAfterItsEnd) {
+    CPIScript& director = Director();
+    director.cameraMovementSpeed = 20;
+    director.StartCameraMovement();
+    Run(3);
+    const int waypoints = static_cast<int>(director.cameraWaypoints.size());
+    EXPECT_EQ(director.currentWaypointIndex, waypoints);
+    EXPECT_LT(Distance(director.mainCamera->Object().Position(),
+                       director.cameraWaypoints.back()->Position()),
+              0.1f);
+    director.StartCameraMovement();
+    Run(1.5f);
+    EXPECT_GE(director.currentWaypointIndex, 1);
+}
+
+TEST_F(DirectorTest, OrbitsTheTurretsAndEndsExactly) {
+    SceneObject& camera = Director().mainCamera->Object();
+    camera.SetPosition({10, 5, 0});
+    Director().OrbitCameraAround(4, 90);
+    Run(4.5f);
+    EXPECT_NEAR(camera.Position().x, 0, 1e-3);
+    EXPECT_NEAR(camera.Position().z, 10, 1e-3);
+    EXPECT_NEAR(camera.Position().y, 5, 1e-3);
+}
+
+}  // namespace
+}  // namespace test
