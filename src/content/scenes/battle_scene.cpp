@@ -13,8 +13,8 @@
 
 namespace game {
 
-void BuildBattleScene() {
-    AddServices(Player::Real);
+BattleCore AddBattle(Player player) {
+    AddServices(player);
     const BattleCore core = AddBattleCore();
     const BoardView board = AddBoardView();
     const BattleHudView hud = AddBattleHud(core, board);
@@ -26,6 +26,11 @@ void BuildBattleScene() {
     AddToast();
     AddCurtain();
     AddIris();
+    return core;
+}
+
+void BuildBattleScene() {
+    AddBattle(Player::Real);
 }
 
 }  // namespace game
