@@ -26,6 +26,9 @@ constexpr float HandMoveSeconds = 1;
 constexpr float HandPassSeconds = 2;
 /// Below this, the hand would hang off the screen's bottom edge, so it points down from above.
 constexpr float HandReach = 280;
+/// The glove reaches this far right of its fingertip; nearer the right edge, it comes from the
+/// left.
+constexpr float HandWidth = 140;
 
 /// Names that no lock takes.
 constexpr std::string_view Spared[] = {"buff", "btn_close", "mercenary", "cancel", "ok"};
@@ -37,7 +40,8 @@ void SetHole(Material& material, Vec2 centre, Vec2 size) {
 
 void PlaceHand(SceneObject& hand, Vec2 point) {
     hand.SetPosition({point, 0});
-    hand.SetLocalScale({1, point.y < HandReach ? -1 : 1, 1});
+    const bool nearRightEdge = point.x > Screen::Width - HandWidth;
+    hand.SetLocalScale({nearRightEdge ? -1 : 1, point.y < HandReach ? -1 : 1, 1});
 }
 
 void Play(const SceneObject& hand, Animator::Repeat repeat) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <random>
 
@@ -8,6 +9,9 @@
 #include "end_to_end/game_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "pipe_board/pipe_line.h"
+#include "pipe_board/tile_pipe.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace test {
 namespace {
@@ -39,6 +43,11 @@ protected:
         return tutorial.is_object() && tutorial["type"] == "Battle";
     }
     int Step() const { return Tutorial()["step"].get<int>(); }
+    bool HandDrags() const {
+        const json tutorial = Tutorial();
+        return tutorial.is_object() && tutorial["hand"].is_object() &&
+               tutorial["hand"].contains("to");
+    }
 
     /// Does what the bubbles and the hand show, and nothing else, while `going` holds.
     void Follow(const std::function<bool()>& going) {
@@ -144,6 +153,75 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
                                            [](const json& turret) { return turret["itemId"]; });
     ASSERT_NE(gatling, turrets.end());
     EXPECT_EQ((*gatling)["customData"]["lv"], "2") << "the guided upgrade was made";
+}
+
+/// The piece of that kind on the board or in the tray, and the tile at that place.
+engine::Ref<game::PipeLine> PieceOfType(game::PipeLineType type) {
+    for (const engine::Ref<game::PipeLine>& piece : engine::FindAll<game::PipeLine>()) {
+        if (piece->type == type) return piece;
+    }
+    return {};
+}
+engine::Ref<game::TilePipe> TileAt(engine::Vec2i position) {
+    for (const engine::Ref<game::TilePipe>& tile : engine::FindAll<game::TilePipe>()) {
+        if (tile->position == position) return tile;
+    }
+    return {};
+}
+
+TEST_F(TutorialPlay, AForcedDropElsewhereOrOfAnotherPieceGoesBackAndTheStepGoesOn) {
+    using game::PipeLine;
+    using game::PipeLineType;
+    constexpr int TurretStep = 2;
+    constexpr int StraightStep = 3;
+    constexpr int TurnStep = 4;
+    const engine::Vec2i elsewhere{1, 1};
+    const auto pieceAt = [&](engine::Vec2i position) {
+        const json state = game->State();
+        for (const json& tile : state["board"]["tiles"]) {
+            if (tile["column"] == position.x && tile["row"] == position.y) return tile["piece"];
+        }
+        return json();
+    };
+    const auto expectBackInTheTray = [&](PipeLineType type, int step) {
+        game->Step(RestSeconds);
+        EXPECT_EQ(Step(), step);
+        EXPECT_TRUE(pieceAt(elsewhere).is_null());
+        const engine::Ref<PipeLine> piece = PieceOfType(type);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->status, PipeLine::Status::OnBottom);
+        EXPECT_FALSE(piece->match);
+        EXPECT_NEAR(std::remainder(piece->Object().LocalEulerAngles().z, 360.0f), 0, 1e-2)
+            << "it lies as the tray shows it";
+        EXPECT_TRUE(game->StepUntil([&] { return HandDrags(); }, 3)) << "the hand shows it again";
+    };
+    const auto elsewhereAt = [&] { return TileAt(elsewhere)->Object().Position(); };
+
+    Start();
+    ASSERT_TRUE(game->StepUntil([&] { return InBattleTutorial(); }, 10));
+    Follow([&] { return InBattleTutorial() && Step() < TurretStep; });
+    ASSERT_TRUE(game->StepUntil([&] { return HandDrags(); }, 2));
+
+    // The turret off its tile, then another piece on it: both go back.
+    game->Drag(PointOf(Tutorial()["hand"]["from"]), engine::Vec2{elsewhereAt()});
+    expectBackInTheTray(PipeLineType::End, TurretStep);
+    const engine::Ref<PipeLine> straight = PieceOfType(PipeLineType::Straight);
+    straight->match = TileAt({0, 2});
+    game::TutorialManager::Instance->OnSetupPipe(*straight);
+    expectBackInTheTray(PipeLineType::Straight, TurretStep);
+
+    // The pipe off its tile goes back too, and once it is in place, the turn joins it up.
+    Follow([&] { return Step() < StraightStep; });
+    ASSERT_TRUE(game->StepUntil([&] { return HandDrags(); }, 2));
+    game->Drag(PointOf(Tutorial()["hand"]["from"]), engine::Vec2{elsewhereAt()});
+    expectBackInTheTray(PipeLineType::Straight, StraightStep);
+    Follow([&] { return Step() <= TurnStep; });
+    game->Step(1);
+    const json joined = pieceAt({0, 1});
+    ASSERT_TRUE(joined.is_object());
+    EXPECT_EQ(joined["type"], "Straight");
+    EXPECT_EQ(joined["lit"], true);
+    EXPECT_EQ(pieceAt({0, 2})["lit"], true);
 }
 
 TEST_F(TutorialPlay, StrayGesturesLongWaitsAndNeverFiringStrandNobody) {
