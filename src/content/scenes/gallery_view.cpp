@@ -1,5 +1,6 @@
 #include "content/scenes/gallery_view.h"
 
+#include "content/scenes/menu_popup.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/scene/world.h"
@@ -14,8 +15,6 @@ using namespace theme;
 
 namespace {
 
-constexpr float TitleTop = 196;
-constexpr float GridTop = 350;
 constexpr Vec2 TileSize{316, 316};
 constexpr float CellSpacing = 18;
 constexpr Vec2 CardSize{920, 1360};
@@ -72,15 +71,12 @@ void AddZombieCard() {
 void AddGallery() {
     SceneObject& canvas = CreateCanvas("Gallery", order::Screen);
     auto& gallery = canvas.Add<UIGallery>();
-    SceneObject& screen = AddGroup(canvas, "GalleryScreen");
+    const MenuPage page = AddMenuPage(canvas, "GalleryScreen", "ZOMBIES", "BtnGalleryBack");
+    SceneObject& screen = page.screen;
     gallery.uiContent = screen;
-    AddBackdrop(screen);
-    AddRibbon(screen, "Title", TopCenter(TitleTop, 700, 124), "ZOMBIES");
-    AddIconButton(screen, "BtnGalleryBack", At(26, TitleTop + 10, 104, 104), Hue::Red,
-                  "icon_arrow_left")
-        .button.OnClick.Add(&gallery, &UIGallery::HideUI);
-    const ScrollArea grid =
-        AddScrollGrid(screen, "Zombies", Stretched(0, GridTop, 0, 40), TileSize, CellSpacing);
+    page.back.OnClick.Add(&gallery, &UIGallery::HideUI);
+    const ScrollArea grid = AddScrollGrid(
+        screen, "Zombies", Stretched(0, MenuPageContentTop, 0, 40), TileSize, CellSpacing);
     AddZombieTemplate(grid.content);
     gallery.contentZombies = grid.content;
     screen.SetActive(false);

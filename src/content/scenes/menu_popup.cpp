@@ -15,6 +15,9 @@ using namespace theme;
 
 namespace {
 
+/// Below the top bar.
+constexpr float PageTitleTop = 196;
+
 /// Room above the panel for its title ribbon, and below it.
 constexpr float TitleRoom = 76;
 constexpr float BottomRoom = 40;
@@ -64,6 +67,16 @@ UISpawnCollectItem& AddMenuRewardShows(const TopBar& top) {
     flyIns.expRectTransform = Holder(top.info.textLevel);
     flyIns.shardsRectTransform = FindObject("TabGarage");
     return flyIns;
+}
+
+MenuPage AddMenuPage(Parent canvas, std::string name, std::string title, std::string backName) {
+    SceneObject& screen = AddGroup(canvas, std::move(name));
+    AddBackdrop(screen);
+    AddRibbon(screen, "Title", TopCenter(PageTitleTop, 700, 124), std::move(title));
+    Button& back = AddIconButton(screen, std::move(backName), At(26, PageTitleTop + 10, 104, 104),
+                                 Hue::Red, "icon_arrow_left")
+                       .button;
+    return {screen, back};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "content/scenes/ranking_view.h"
 
+#include "content/scenes/menu_popup.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/scene/world.h"
@@ -15,9 +16,7 @@ using namespace theme;
 
 namespace {
 
-/// Below the top bar.
-constexpr float TitleTop = 196;
-constexpr float TabsTop = 350;
+constexpr float TabsTop = MenuPageContentTop;
 constexpr float StatusTop = 470;
 constexpr float StatusHeight = 84;
 constexpr float ListTop = 564;
@@ -76,13 +75,10 @@ SceneObject& AddLoading(Parent parent, Place place) {
 void AddRanking() {
     SceneObject& canvas = CreateCanvas("Ranking", order::Screen);
     auto& ranking = canvas.Add<UIRanking>();
-    SceneObject& screen = AddGroup(canvas, "RankingScreen");
+    const MenuPage page = AddMenuPage(canvas, "RankingScreen", "RANKING", "BtnRankingBack");
+    SceneObject& screen = page.screen;
     ranking.uiContent = screen;
-    AddBackdrop(screen);
-    AddRibbon(screen, "Title", TopCenter(TitleTop, 700, 124), "RANKING");
-    AddIconButton(screen, "BtnRankingBack", At(26, TitleTop + 10, 104, 104), Hue::Red,
-                  "icon_arrow_left")
-        .button.OnClick.Add(&ranking, &UIRanking::HideUI);
+    page.back.OnClick.Add(&ranking, &UIRanking::HideUI);
 
     const Tab chapters =
         AddTab(screen, "BtnChapters", At(96, TabsTop, TabWidth, TabHeight), "CHAPTERS");
