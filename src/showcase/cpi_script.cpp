@@ -75,6 +75,7 @@ void CPIScript::OnStart() {
     if (autoActivateBoostersInSequence && !allBoosterButtons.empty()) StartBoosterSequence();
     if (autoAdvanceLevel) StartAutoAdvanceLevel();
     if (enableAutoRecording) StartRecording();
+    if (!scriptedActions.empty()) StartScriptedActions();
 }
 
 void CPIScript::OnUpdate() {

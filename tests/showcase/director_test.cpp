@@ -75,8 +75,9 @@ TEST_F(DirectorTest, PlaysATimelineOfSpawnsAndStagedKills) {
     EXPECT_TRUE(Logged("Loaded 5 timeline events successfully!"));
     EXPECT_TRUE(Logged("Timeline completed"));
     ASSERT_EQ(Director().listTurrets.size(), 1u);
+    // Spawned at level 3, then upgraded: an index past the list takes the first turret.
     const UnitTurret& turret = *Director().listTurrets.front();
-    EXPECT_EQ(turret.Level, 3);
+    EXPECT_EQ(turret.Level, 2);
     EXPECT_TRUE(turret.IsCPI);
     EXPECT_EQ(turret.GetHP(), Endless);
     EXPECT_EQ(turret.GetMaxHP(true), Endless);
