@@ -94,7 +94,7 @@ public:
     bool showOnlyEssentialUI = false;
     std::vector<engine::Ref<engine::SceneObject>> nonEssentialUI;
     bool showFloatingUpgrades = false;
-    /// Holds one label.
+    /// Holds one text, in the world or on a canvas.
     engine::Template floatingUpgradePrefab;
     bool autoActivateBoostersInSequence = false;
     float timeBetweenBoosters = 5;

@@ -36,6 +36,9 @@ constexpr std::array<TextSize, 5> TextSizes = {{
     {24, true, true},
 }};
 
+/// Over the game's own screens and popups, under the flash, the fade and the install button.
+constexpr int PanelOrder = 9000;
+
 constexpr Color MuzzleGlow{2, 1.8431373f, 0.03137255f, 2};
 constexpr Color BarBackground{0.5f, 0.5f, 0.5f, 1};
 constexpr Color InstallGreen{0.2f, 0.7f, 0.2f, 1};
@@ -150,7 +153,7 @@ SceneObject& BuildMarker(Vec3 position) {
 }
 
 SceneObject& BuildBossHealthBar() {
-    SceneObject& overlay = CreateCanvas("BossHealthBar");
+    SceneObject& overlay = CreateCanvas("BossHealthBar", PanelOrder);
     SceneObject& background =
         AddPlainImage(overlay, "Background", BarBackground, {0.3f, 0.9f}, {0.7f, 0.95f}).Object();
     AddPlainImage(background, "Fill", colors::Red, {0, 0}, {1, 1});
@@ -183,7 +186,7 @@ SceneObject& BuildScreenFade(float duration, bool fadeIn, Ref<SceneObject> paren
 SceneObject& BuildRewardsPanel() {
     static constexpr std::array<std::string_view, 3> Rewards = {"1000 GOLD", "5 GEMS",
                                                                 "NEW TURRET UNLOCKED!"};
-    SceneObject& overlay = CreateCanvas("RewardUI");
+    SceneObject& overlay = CreateCanvas("RewardUI", PanelOrder);
     SceneObject& panel =
         AddPlainImage(overlay, "Panel", colors::Black.WithAlpha(0.7f), {0.3f, 0.3f}, {0.7f, 0.7f})
             .Object();
