@@ -36,6 +36,10 @@ constexpr std::array<TextSize, 5> TextSizes = {{
     {24, true, true},
 }};
 
+/// Overlay texts are named by their sizes on a phone's canvas of 432 units across; this screen is
+/// 1080 across.
+constexpr float OverlayTextScale = 2.5f;
+
 /// Over the game's own screens and popups, under the flash, the fade and the install button.
 constexpr int PanelOrder = 9000;
 
@@ -67,7 +71,8 @@ Image& AddPlainImage(SceneObject& parent, std::string name, Color color, Vec2 mi
 Label& AddText(SceneObject& parent, std::string name, std::string text, float size, Color color,
                Vec2 min, Vec2 max) {
     Label& label = AddStretched(parent, std::move(name), min, max)
-                       .Add<Label>(std::move(text), TextStyle{.size = size});
+                       .Add<Label>(std::move(text),
+                                   TextStyle{.size = size * OverlayTextScale, .shrink = true});
     label.color = color;
     return label;
 }

@@ -89,7 +89,9 @@ void StageShowcase(CPIScript& director) {
     director.floatingUpgradePrefab = LoadTemplate(FloatingUpgrade);
     director.uiVictory = AddEndPanel("ShowcaseVictory", "VICTORY!", theme::palette::PaleGold);
     director.uiDefeat = AddEndPanel("ShowcaseDefeat", "DEFEAT", theme::palette::Red);
-    if (const Ref<Camera> camera = Camera::Main()) camera->nearPlane = CloseUpNearPlane;
+    if (const Ref<SceneObject> eye = FindObject("Main Camera")) {
+        if (const Ref<Camera> camera = eye->Get<Camera>()) camera->nearPlane = CloseUpNearPlane;
+    }
     director.scriptedActions = OpeningScript();
 }
 
