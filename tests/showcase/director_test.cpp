@@ -12,6 +12,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -258,6 +259,45 @@ TEST_F(DirectorTest, EffectsBuildTheirOverlaysAndClearThemselvesAway) {
     EXPECT_TRUE(Shown("BossExplosion"));
     Run(2);
     EXPECT_EQ(Battle().totalKillCreeps, 1);
+}
+
+TEST_F(DirectorTest, StagingCommandsWorkOnTheDirectorsTurretsAndTheZombies) {
+    CPIScript& director = Director();
+    EXPECT_FALSE(director.SelectRandomTurret());
+    director.SpawnTurret();
+    const Ref<UnitTurret> turret = director.listTurrets.front();
+    const auto renderers = turret->Object().GetAllInChildren<Renderer>(Search::All);
+    ASSERT_FALSE(renderers.empty());
+    const Color own = renderers.front()->material.emission;
+    EXPECT_EQ(director.SelectRandomTurret(), turret);
+    EXPECT_EQ(director.cameraFocusTarget, Ref<SceneObject>(turret->Object()));
+    EXPECT_EQ(renderers.front()->material.emission, colors::Yellow);
+    Run(2.1f);
+    EXPECT_EQ(renderers.front()->material.emission, own);
+    director.ApplySpecialMaterialToTurrets(7);
+    director.ApplySpecialMaterialToTurrets(0);
+    EXPECT_EQ(renderers.front()->material.name, director.specialMaterials.front().name);
+
+    // The explosion's push hurts as any hit does.
+    director.SpawnCreeps({{"zombie_walker", 1, 3}});
+    const UnitList creeps = SpawnManager::GetActiveCreepList();
+    ASSERT_EQ(creeps.size(), 3u);
+    Run(0.1f);
+    const std::int64_t full = creeps.front()->GetHP();
+    director.CreateExplosionEffect(creeps.front()->Object().Position(), 10, 1);
+    EXPECT_LT(creeps.front()->GetHP(), full);
+
+    // Three zombies walk the three points one after another, 2 s a point.
+    director.SetWaypointsForCreeps();
+    Frames();
+    EXPECT_TRUE(creeps[0]->isStopped);
+    EXPECT_FALSE(creeps[1]->isStopped);
+    Run(6);
+    EXPECT_FALSE(creeps[0]->isStopped);
+    EXPECT_TRUE(creeps[1]->isStopped);
+    Run(12);
+    EXPECT_TRUE(
+        std::ranges::none_of(creeps, [](const Ref<Unit>& creep) { return creep->isStopped; }));
 }
 
 TEST_F(DirectorTest, RunsItsScriptStepAfterStep) {
