@@ -7,6 +7,7 @@
 #include "content/scenes/login_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/showcase_scene.h"
+#include "content/scenes/showcase_staging.h"
 #include "content/templates/board_pieces.h"
 #include "content/templates/effects.h"
 #include "content/templates/maps.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterOverlayTemplates();
     RegisterUnitTemplates();
     RegisterWeaponTemplates();
+    RegisterShowcaseTemplates();
 
     engine::RegisterScene({"scene_login", BuildLoginScene});
     engine::RegisterScene({"scene_main_menu", BuildMainMenuScene});

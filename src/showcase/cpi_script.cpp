@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -75,6 +76,7 @@ void CPIScript::OnStart() {
     if (autoActivateBoostersInSequence && !allBoosterButtons.empty()) StartBoosterSequence();
     if (autoAdvanceLevel) StartAutoAdvanceLevel();
     if (enableAutoRecording) StartRecording();
+    if (!scriptedActions.empty()) StartScriptedActions();
 }
 
 void CPIScript::OnUpdate() {
@@ -302,7 +304,12 @@ void CPIScript::ShowFloatingUpgrade(Vec3 position, std::string upgradeText) {
     if (!showFloatingUpgrades || !floatingUpgradePrefab) return;
     SceneObject& badge = Instantiate(*floatingUpgradePrefab, position, NoRotation);
     tempSpawnedObjects.push_back(badge);
-    if (const Ref<Label> label = badge.GetInChildren<Label>()) label->SetText(upgradeText);
+    // The badge's text may stand in the world or on a canvas.
+    if (const Ref<WorldText> text = badge.GetInChildren<WorldText>()) {
+        text->SetText(upgradeText);
+    } else if (const Ref<Label> label = badge.GetInChildren<Label>()) {
+        label->SetText(upgradeText);
+    }
     const Ref<SceneObject> handle = badge;
     TweenScale(badge, 1.2f, 0.5f).Looped(2, Loop::Yoyo).OnComplete([handle] {
         if (handle) engine::Destroy(handle, 0.5f);

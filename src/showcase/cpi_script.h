@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "foundation/singletons/manual_singleton_mono.h"
+#include "showcase/scripted_action.h"
 #include "showcase/showcase_timeline.h"
 
 namespace engine {
@@ -92,7 +94,7 @@ public:
     bool showOnlyEssentialUI = false;
     std::vector<engine::Ref<engine::SceneObject>> nonEssentialUI;
     bool showFloatingUpgrades = false;
-    /// Holds one label.
+    /// Holds one text, in the world or on a canvas.
     engine::Template floatingUpgradePrefab;
     bool autoActivateBoostersInSequence = false;
     float timeBetweenBoosters = 5;
@@ -106,10 +108,16 @@ public:
     float autoAdvanceLevelTime = 30;
     bool enableAutoRecording = false;
     float recordingDuration = 30;
+    /// Run in order at the start, and again on command.
+    std::vector<ScriptedAction> scriptedActions;
     bool debugMode = false;
     bool enableFreeFlyCamera = false;
     float freeFlySpeed = 5;
     engine::Ref<engine::SceneObject> cameraFocusTarget;
+    /// By index, for `ApplySpecialMaterialToTurrets`.
+    std::vector<engine::Material> specialMaterials;
+    /// By index, for `SpawnParticleEffect`; the first also for `CreateExplosionEffect`.
+    std::vector<engine::Template> particleEffects;
     ShowcaseTimeline timeline;
 
     // Run-time state
@@ -139,10 +147,46 @@ public:
     void SpawnCreeps(const std::vector<SpawnEntry>& creeps);
     void StartRecording();
     void StopRecording();
+
+    // Effects and overlays. Whatever they build goes into `tempSpawnedObjects`; most of it goes by
+    // itself once its animation ends, and the rest goes with the director.
+    /// Size codes 0 to 4 grow from small to large and bold; others keep the default size.
+    void ShowFloatingText(std::string text, engine::Vec3 position, int size, float duration);
     /// By id: 0 a coin, 1 a shot, 2 a zombie's hit. The name and volume are not read.
     void PlaySound(std::string_view soundName, int soundId, float volume);
+    void ShowMuzzleFlash(engine::Vec3 position);
     /// A random zombie swells and takes a deadly hit.
     void KillRandomEnemy();
+    /// The listed turret, or else the first; only its level number changes.
+    void UpgradeTurret(int turretIndex, int newLevel);
+    /// The HUD's own bar when there is a HUD, else a bar of its own that stays full.
+    void ShowBossHealthBar(bool show);
+    /// Every listed turret glows blue. Neither argument is read.
+    void ActivatePowerUp(std::string_view powerUpType, int powerUpId);
+    /// The boss flashes red, shakes and shows its loss.
+    void ShowBossTakeDamage(engine::Vec3 position);
+    /// The boss swells, takes a deadly hit and bursts into fire.
+    void TriggerBossDeath();
+    void ApplyScreenFlash();
+    /// From black when `fadeIn`, else to black.
+    void ApplyScreenFade(float duration, bool fadeIn);
+    /// Shows a panel of rewards; nothing is credited.
+    void ShowRewards();
+    /// A pulsing button that takes no press.
+    void ShowInstallButton();
+    /// At the zero point: at the focus target, else 5 ahead of the camera.
+    void SpawnParticleEffect(int effectIndex, engine::Vec3 position);
+
+    // Staging commands
+    /// Pushes bodies away and makes zombies flinch, without hurting them.
+    void CreateExplosionEffect(engine::Vec3 position, float force, float radius);
+    /// A listed turret, lit up for 2 s and made the focus target; empty when there is none.
+    engine::Ref<UnitTurret> SelectRandomTurret();
+    void RelocateSelectedTurret();
+    void ScaleSelectedTurret(float scale);
+    void ApplySpecialMaterialToTurrets(int materialIndex);
+    /// Walks the zombies one after another along three random points.
+    void SetWaypointsForCreeps();
 
     // Operator commands
     void SpawnTurret();
@@ -152,6 +196,10 @@ public:
     void StartEnemyWaves();
     void StartBoosterSequence();
     void StartAutoAdvanceLevel();
+    /// A run of its own; runs walk the list side by side.
+    void StartScriptedActions();
+    /// Done at once, but for a wait.
+    engine::Routine ExecuteScriptedAction(ScriptedAction action);
 
     // The camera: none of them report a missing camera or target.
     /// Also `StartCameraPath`. A finished path starts again from its first waypoint.
@@ -211,6 +259,16 @@ private:
     engine::Routine Montage(int montageType);
     engine::Routine HoldShot(engine::Vec3 position, engine::Vec3 lookAt, float fieldOfView,
                              float hold);
+
+    engine::Routine RunScriptedActions();
+    engine::Routine HighlightTurret(engine::Ref<UnitTurret> turret);
+    engine::Routine MoveCreepsAlongWaypoints(std::vector<engine::Ref<Unit>> creeps,
+                                             std::vector<engine::Vec3> waypoints);
+    /// The first zombie whose object's name holds "boss".
+    engine::Ref<Unit> FindBoss() const;
+    /// A zero point stands for the focus target, or else for 5 ahead of the camera.
+    engine::Vec3 EffectPosition(engine::Vec3 position) const;
+    engine::SceneObject& Keep(engine::SceneObject& object);
 
     engine::RoutineHandle cameraPath;
     engine::RoutineHandle allWaves;

@@ -206,6 +206,7 @@ Routine CPIScript::Montage(int montageType) {
             const Ref<SceneObject> turret = pick(turrets);
             if (turret) {
                 const Vec3 at = turret->Position();
+                ShowMuzzleFlash(at + 0.5f * turret->Forward() + Vec3{0, 0.3f, 0});
                 PlaySound({}, 1, 1);
                 co_await HoldShot(at + Vec3{-1, 1, -1}, at, 35, 0.3f);
             }

@@ -26,6 +26,14 @@ bool IsTemplateName(std::string_view name) {
 }
 
 constexpr float MaxTimeScale = 100;
+constexpr float MaxFieldOfView = 180;
+
+/// Towards zero, and within the range of a level.
+int TruncatedLevel(float level) {
+    return static_cast<int>(std::clamp(std::trunc(level), float(std::numeric_limits<int>::min()),
+                                       float(std::numeric_limits<int>::max() / 2)));
+}
+
 constexpr float CameraMoveSeconds = 1;
 
 }  // namespace
@@ -74,6 +82,11 @@ void CPIScript::ExecuteTimelineEvent(const TimelineEvent& event) {
             if (mainCamera) TweenMove(mainCamera->Object(), event.vector3Param, CameraMoveSeconds);
             break;
         case ZoomCamera:
+            if (!(event.floatParam1 > 0 && event.floatParam1 < MaxFieldOfView)) {
+                LogWarning("Timeline event ignored: field of view {} is outside 0 to {}",
+                           event.floatParam1, MaxFieldOfView);
+                return;
+            }
             if (mainCamera) {
                 TweenField(*mainCamera, &Camera::fieldOfView, event.floatParam1, event.floatParam2);
             }
@@ -83,42 +96,24 @@ void CPIScript::ExecuteTimelineEvent(const TimelineEvent& event) {
         case OrbitCamera: OrbitCameraAround(event.floatParam1, event.floatParam2); break;
         case QuickCutMontage: PlayQuickCutMontage(event.intParam); break;
         case ShowVictoryUI: this->ShowVictoryUI(true); break;
+        case ParticleEffect: SpawnParticleEffect(event.intParam, event.vector3Param); break;
+        case FadeScreen: ApplyScreenFade(event.floatParam1, event.intParam == 0); break;
+        case ShowFloatingText:
+            this->ShowFloatingText(event.stringParam, event.vector3Param, event.intParam,
+                                   event.floatParam1);
+            break;
+        case ShowMuzzleFlash: this->ShowMuzzleFlash(event.vector3Param); break;
+        case UpgradeTurret:
+            this->UpgradeTurret(event.intParam, TruncatedLevel(event.floatParam1));
+            break;
+        case ShowBossHealthBar: this->ShowBossHealthBar(true); break;
+        case ActivatePowerUp: this->ActivatePowerUp({}, 0); break;
+        case BossTakeDamage: ShowBossTakeDamage(event.vector3Param); break;
+        case BossDeath: TriggerBossDeath(); break;
+        case ShowRewards: this->ShowRewards(); break;
+        case ShowInstallButton: this->ShowInstallButton(); break;
         default: break;
     }
-}
-
-}  // namespace game
-
-namespace game {
-
-using namespace engine;
-
-namespace {
-
-constexpr std::string_view SoundsById[] = {"sfx_collect_coin_2", "gun_single", "zombie_broke"};
-constexpr std::int64_t DeadlyHit = 100000;
-
-}  // namespace
-
-void CPIScript::PlaySound(std::string_view /*soundName*/, int soundId, float /*volume*/) {
-    if (soundId < 0 || soundId >= static_cast<int>(std::size(SoundsById))) {
-        LogWarning("Sound ID {0} not implemented!", soundId);
-        return;
-    }
-    PlaySfx(SoundsById[soundId]);
-}
-
-void CPIScript::KillRandomEnemy() {
-    const UnitList& creeps = SpawnManager::GetActiveCreepList();
-    if (creeps.empty()) return;
-    const Ref<Unit> creep =
-        creeps[static_cast<std::size_t>(Random().Range(0, static_cast<int>(creeps.size())))];
-    if (!creep) return;
-    TweenScale(creep->Object(), 1.2f, 0.2f).OnComplete([creep] {
-        if (!creep) return;
-        creep->OnTakeDamage({}, DeadlyHit, false);
-        if (creep) creep->SetHP(0);
-    });
 }
 
 }  // namespace game

@@ -1,17 +1,23 @@
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "battle/flow/game_battle_manager.h"
 #include "battle/flow/spawn_manager.h"
 #include "battle/turrets/unit_turret.h"
 #include "content/content.h"
+#include "content/scenes/showcase_scene.h"
 #include "engine/core/input_source.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
 #include "game_data/player/game_data_manager.h"
 #include "showcase/cpi_script.h"
 #include "support/engine_test.h"
@@ -38,7 +44,13 @@ protected:
         runtime = std::make_unique<Runtime>(std::move(options));
         Screen::Resize({1080, 1920});
         RegisterContent();
-        LoadScene("scene_showcase");
+        // The scene's opening script has a test of its own.
+        RegisterScene({"showcase_without_script", [this] {
+                           BuildShowcaseScene();
+                           CPIScript& director = *FindObject("CPIScript")->Get<CPIScript>();
+                           opening = std::exchange(director.scriptedActions, {});
+                       }});
+        LoadScene("showcase_without_script");
         Frames();
     }
 
@@ -60,7 +72,11 @@ protected:
         Run(seconds);
     }
 
+    /// Whether an object of that name is in the scene.
+    static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
+
     TempFolder folder;
+    std::vector<ScriptedAction> opening;
 };
 
 TEST_F(DirectorTest, PlaysATimelineOfSpawnsAndStagedKills) {
@@ -75,8 +91,9 @@ TEST_F(DirectorTest, PlaysATimelineOfSpawnsAndStagedKills) {
     EXPECT_TRUE(Logged("Loaded 5 timeline events successfully!"));
     EXPECT_TRUE(Logged("Timeline completed"));
     ASSERT_EQ(Director().listTurrets.size(), 1u);
+    // Spawned at level 3, then upgraded: an index past the list takes the first turret.
     const UnitTurret& turret = *Director().listTurrets.front();
-    EXPECT_EQ(turret.Level, 3);
+    EXPECT_EQ(turret.Level, 2);
     EXPECT_TRUE(turret.IsCPI);
     EXPECT_EQ(turret.GetHP(), Endless);
     EXPECT_EQ(turret.GetMaxHP(true), Endless);
@@ -95,7 +112,13 @@ TEST_F(DirectorTest, RefusesNamesAndNumbersThatCouldLeaveTheStage) {
         {"eventType": 3, "floatParam1": -1, "floatParam2": 1e30},
         {"eventType": 4, "intParam": 2147483647},
         {"eventType": 9, "intParam": -2147483648},
-        {"eventType": 14, "intParam": 2147483647}
+        {"eventType": 14, "intParam": 2147483647},
+        {"eventType": 4, "intParam": -1},
+        {"eventType": 5, "floatParam1": -3, "intParam": 1},
+        {"eventType": 7, "stringParam": "x", "intParam": 2147483647, "floatParam1": -5},
+        {"eventType": 8, "floatParam1": 0, "floatParam2": -1},
+        {"eventType": 12, "intParam": -7, "floatParam1": 1e30},
+        {"eventType": 13, "floatParam1": -1, "floatParam2": 1e30}
     ]})",
          0.5f);
     EXPECT_TRUE(Logged("Timeline completed"));
@@ -104,6 +127,11 @@ TEST_F(DirectorTest, RefusesNamesAndNumbersThatCouldLeaveTheStage) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Logged("\"../Zombie/zombie_boss\" is not a template name"));
     EXPECT_TRUE(Logged("Sound ID -2147483648 not implemented!"));
+    EXPECT_TRUE(Logged("field of view 0 is outside 0 to 180"));
+    EXPECT_GT(Director().mainCamera->fieldOfView, 0);
+    EXPECT_FALSE(Shown("ScreenFade"));
+    Run(1);
+    EXPECT_FALSE(Shown("FloatingText"));
 }
 
 TEST_F(DirectorTest, RefusesABrokenFileAndKeepsTheLoadedList) {
@@ -123,8 +151,6 @@ TEST_F(DirectorTest, RefusesABrokenFileAndKeepsTheLoadedList) {
     EXPECT_TRUE(
         Logged("Timeline file not found! Please place timeline.json in Resources folder or " +
                (folder / "timeline.json").string()));
-    Director().LoadDetailedTimelineFromJSON();
-    EXPECT_TRUE(Logged("Detailed timeline file not found!"));
 }
 
 TEST_F(DirectorTest, SavesWhatItRecordedAndLoadsItBack) {
@@ -153,6 +179,164 @@ TEST_F(DirectorTest, AFailedSaveIsAnErrorAndLeavesTheOldFile) {
     EXPECT_FALSE(Logged("Timeline saved to "));
     EXPECT_TRUE(Logged("Timeline not saved to "));
     EXPECT_EQ(folder.Read("timeline.json"), "old");
+}
+
+TEST_F(DirectorTest, PlaysTheShippedTrailerWithEveryKindOfEvent) {
+    Director().LoadDetailedTimelineFromJSON();
+    std::set<int> kinds;
+    for (const TimelineEvent& event : Director().timeline.timelineEvents)
+        kinds.insert(event.eventType);
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(TimelineEventTypeCount));
+    EXPECT_TRUE(Logged("Timeline duration: 30 seconds"));
+    Director().PlayDetailedTimeline();
+
+    Run(1);
+    EXPECT_TRUE(Shown("ScreenFade"));
+    Run(6.5f);
+    EXPECT_EQ(Director().listTurrets.size(), 3u);
+    EXPECT_EQ(Director().listTurrets.front()->Level, 3);
+    ASSERT_TRUE(FindObject("zombie_boss"));
+    Run(23);
+    EXPECT_TRUE(Logged("Timeline completed"));
+    EXPECT_TRUE(Logged("[SetupCPI] Spawned turret: flame_turret at level 3"));
+    EXPECT_FALSE(Shown("ScreenFade"));
+    EXPECT_TRUE(Director().uiVictory->IsActive());
+    for (const std::string_view stays : {"RewardUI", "InstallButton"}) EXPECT_TRUE(Shown(stays));
+    // The boss was killed for real, as were the zombies that the staged kills picked.
+    EXPECT_GE(Battle().totalKillCreeps, 3);
+
+    // A detailed timeline is saved in the plain form.
+    Director().SaveTimelineToJSON();
+    EXPECT_THAT(folder.Read("timeline.json"), testing::Not(testing::HasSubstr("duration")));
+    const std::size_t count = Director().timeline.timelineEvents.size();
+    Director().timeline.timelineEvents.clear();
+    Director().LoadTimelineFromJSON();
+    EXPECT_EQ(Director().timeline.timelineEvents.size(), count);
+
+    // What the director built goes with it.
+    engine::DestroyNow(Director().Object());
+    Frames();
+    for (const std::string_view gone : {"RewardUI", "InstallButton"}) EXPECT_FALSE(Shown(gone));
+}
+
+TEST_F(DirectorTest, EffectsBuildTheirOverlaysAndClearThemselvesAway) {
+    CPIScript& director = Director();
+    director.ApplyScreenFlash();
+    director.ApplyScreenFade(1, false);
+    director.ShowFloatingText("Wave 2", {0, 2, 0}, 4, 0.5f);
+    director.ShowMuzzleFlash({0, 1, 0});
+    director.SpawnParticleEffect(0, {0, 0, 0});
+    director.ShowBossHealthBar(true);
+    Frames();
+    for (const std::string_view name : {"ScreenFlash", "ScreenFade", "FloatingText", "MuzzleFlash"})
+        EXPECT_TRUE(Shown(name)) << name;
+    EXPECT_FALSE(Shown("BossHealthBar")) << "no boss";
+    EXPECT_EQ(FindObject("FloatingText")->Get<WorldText>()->Text(), "<b><u>Wave 2</u></b>");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("ScreenFlash"));
+    EXPECT_FALSE(Shown("MuzzleFlash"));
+    // A fade out is black at its end, and then goes.
+    Run(0.45f);
+    const auto fade = FindObject("ScreenFade");
+    ASSERT_TRUE(fade);
+    EXPECT_GT(fade->GetInChildren<Image>()->color.a, 0.9f);
+    Run(5);
+    for (const std::string_view name : {"ScreenFade", "FloatingText"}) EXPECT_FALSE(Shown(name));
+    EXPECT_TRUE(std::ranges::none_of(
+        director.tempSpawnedObjects,
+        [](const Ref<SceneObject>& object) { return static_cast<bool>(object); }));
+
+    // The boss flashes and falls for real.
+    director.SpawnBoss("zombie_boss", 1);
+    director.SpawnTurret();
+    director.UpgradeTurret(5, 4);
+    EXPECT_EQ(director.listTurrets.front()->Level, 4);
+    director.ShowBossTakeDamage({0, 3, 0});
+    director.PlaySound("any", 3, 1);
+    EXPECT_TRUE(Logged("Sound ID 3 not implemented!"));
+    director.TriggerBossDeath();
+    Run(1);
+    EXPECT_TRUE(Shown("BossExplosion"));
+    Run(2);
+    EXPECT_EQ(Battle().totalKillCreeps, 1);
+}
+
+TEST_F(DirectorTest, StagingCommandsWorkOnTheDirectorsTurretsAndTheZombies) {
+    CPIScript& director = Director();
+    EXPECT_FALSE(director.SelectRandomTurret());
+    director.SpawnTurret();
+    const Ref<UnitTurret> turret = director.listTurrets.front();
+    const auto renderers = turret->Object().GetAllInChildren<Renderer>(Search::All);
+    ASSERT_FALSE(renderers.empty());
+    const Color own = renderers.front()->material.emission;
+    EXPECT_EQ(director.SelectRandomTurret(), turret);
+    EXPECT_EQ(director.cameraFocusTarget, Ref<SceneObject>(turret->Object()));
+    EXPECT_EQ(renderers.front()->material.emission, colors::Yellow);
+    Run(2.1f);
+    EXPECT_EQ(renderers.front()->material.emission, own);
+    director.ApplySpecialMaterialToTurrets(7);
+    director.ApplySpecialMaterialToTurrets(0);
+    EXPECT_EQ(renderers.front()->material.name, director.specialMaterials.front().name);
+
+    // The explosion's push hurts as any hit does.
+    director.SpawnCreeps({{"zombie_walker", 1, 3}});
+    const UnitList creeps = SpawnManager::GetActiveCreepList();
+    ASSERT_EQ(creeps.size(), 3u);
+    Run(0.1f);
+    const std::int64_t full = creeps.front()->GetHP();
+    director.CreateExplosionEffect(creeps.front()->Object().Position(), 10, 1);
+    EXPECT_LT(creeps.front()->GetHP(), full);
+
+    // Three zombies walk the three points one after another, 2 s a point.
+    director.SetWaypointsForCreeps();
+    Frames();
+    EXPECT_TRUE(creeps[0]->isStopped);
+    EXPECT_FALSE(creeps[1]->isStopped);
+    Run(6);
+    EXPECT_FALSE(creeps[0]->isStopped);
+    EXPECT_TRUE(creeps[1]->isStopped);
+    Run(12);
+    EXPECT_TRUE(
+        std::ranges::none_of(creeps, [](const Ref<Unit>& creep) { return creep->isStopped; }));
+}
+
+TEST_F(DirectorTest, RunsItsScriptStepAfterStep) {
+    CPIScript& director = Director();
+    director.disableEnemySpawn = true;
+    director.scriptedActions = {
+        {.timeDelay = 1,
+         .actionType = ScriptedActionType::SpawnTurret,
+         .stringParam1 = "canon_turret",
+         .intParam1 = 2},
+        {.actionType = ScriptedActionType::WaitForSeconds, .duration = 2},
+        {.actionType = static_cast<ScriptedActionType>(40)},
+        {.actionType = ScriptedActionType::SpawnEnemy,
+         .stringParam1 = "zombie_walker",
+         .intParam1 = 1},
+        {.timeDelay = 0.5f, .actionType = ScriptedActionType::ShowVictory},
+    };
+    director.StartScriptedActions();
+    Run(0.9f);
+    EXPECT_TRUE(director.listTurrets.empty());
+    Run(0.2f);
+    ASSERT_EQ(director.listTurrets.size(), 1u);
+    EXPECT_EQ(director.listTurrets.front()->Level, 2);
+    // Spawned even though the director's own waves may not.
+    Run(2);
+    EXPECT_EQ(SpawnManager::GetActiveCreepList().size(), 1u);
+    EXPECT_FALSE(director.uiVictory->IsActive());
+    Run(0.5f);
+    EXPECT_TRUE(director.uiVictory->IsActive());
+}
+
+TEST_F(DirectorTest, TheSceneOpensWithItsScript) {
+    ASSERT_FALSE(opening.empty());
+    Director().scriptedActions = opening;
+    Director().StartScriptedActions();
+    Run(4);
+    EXPECT_EQ(Director().listTurrets.size(), 2u);
+    EXPECT_EQ(SpawnManager::GetActiveCreepList().size(), 1u);
+    EXPECT_TRUE(Shown("Showcase/floating_upgrade") || Shown("floating_upgrade"));
 }
 
 TEST_F(DirectorTest, KeysSpawnAndRemoveTurrets) {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/battle_core.h"
 #include "content/scenes/battle_scene.h"
+#include "content/scenes/showcase_staging.h"
 #include "content/services.h"
 #include "screens/battle/ui_battle.h"
 #include "showcase/cpi_script.h"
@@ -32,6 +33,7 @@ void AddDirector(const BattleCore& core) {
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }
+    StageShowcase(director);
 }
 
 }  // namespace

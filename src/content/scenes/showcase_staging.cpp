@@ -1,0 +1,98 @@
+#include "content/scenes/showcase_staging.h"
+
+#include "content/scenes/battle_world.h"
+#include "content/theme/basics.h"
+#include "content/theme/sort_order.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "showcase/cpi_script.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view FloatingUpgrade = "Showcase/floating_upgrade";
+
+/// Effects by index, as the timeline names them.
+constexpr std::string_view ParticleEffects[] = {
+    "Specials/explosion", "Effects/explosionGreen", "Specials/mine_explosion",
+    "Effects/freezeFx",   "Effects/hit_grenade",
+};
+constexpr std::string_view FinishingEffects[] = {"Specials/explosion", "Effects/hit_grenade"};
+
+/// Close-ups come within a metre of a turret.
+constexpr float CloseUpNearPlane = 0.3f;
+
+void BuildFloatingUpgrade(SceneObject& root) {
+    auto& text = root.Add<WorldText>("", 1.2f);
+    text.billboard = true;
+    text.color = theme::palette::PaleGold;
+}
+
+SceneObject& AddEndPanel(std::string name, std::string title, Color tint) {
+    SceneObject& panel = CreateCanvas(std::move(name), theme::order::Popup);
+    theme::AddDimmer(panel);
+    theme::AddText(panel, "Title", theme::TopCenter(220, 900, 160), std::move(title),
+                   theme::text::Title.Sized(120).Tinted(tint));
+    panel.SetActive(false);
+    return panel;
+}
+
+std::vector<ScriptedAction> OpeningScript() {
+    using enum ScriptedActionType;
+    const Vec3 overTurrets{0, 3, PadZ};
+    return {
+        {.timeDelay = 0.5f,
+         .actionType = SpawnTurret,
+         .stringParam1 = "gatling_turret",
+         .intParam1 = 2},
+        {.timeDelay = 0.3f,
+         .actionType = SpawnTurret,
+         .stringParam1 = "canon_turret",
+         .intParam1 = 2},
+        {.timeDelay = 0.2f,
+         .actionType = SpawnEnemy,
+         .stringParam1 = "zombie_walker",
+         .intParam1 = 1},
+        {.actionType = WaitForSeconds, .duration = 1.5f},
+        {.actionType = ShowFloatingUpgrade, .stringParam1 = "READY!", .vector3Param = overTurrets},
+        {.timeDelay = 0.5f, .actionType = ShakeCamera, .floatParam1 = 0.3f, .floatParam2 = 0.15f},
+    };
+}
+
+}  // namespace
+
+void RegisterShowcaseTemplates() {
+    RegisterTemplate(FloatingUpgrade, BuildFloatingUpgrade);
+}
+
+void StageShowcase(CPIScript& director) {
+    for (const std::string_view effect : ParticleEffects) {
+        director.particleEffects.push_back(LoadTemplate(effect));
+    }
+    for (const std::string_view effect : FinishingEffects) {
+        director.vfxToTriggerOnDeath.push_back(LoadTemplate(effect));
+    }
+    director.dramaticFinishingShot = true;
+    director.specialMaterials = {
+        {.name = "Gilded",
+         .color = theme::palette::PaleGold,
+         .emission = Color{0.35f, 0.25f, 0, 0}},
+        {.name = "Ghost", .shading = Shading::Additive, .color = Color{0.4f, 0.9f, 1, 0.8f}},
+    };
+    director.showFloatingUpgrades = true;
+    director.floatingUpgradePrefab = LoadTemplate(FloatingUpgrade);
+    director.uiVictory = AddEndPanel("ShowcaseVictory", "VICTORY!", theme::palette::PaleGold);
+    director.uiDefeat = AddEndPanel("ShowcaseDefeat", "DEFEAT", theme::palette::Red);
+    if (const Ref<SceneObject> eye = FindObject("Main Camera")) {
+        if (const Ref<Camera> camera = eye->Get<Camera>()) camera->nearPlane = CloseUpNearPlane;
+    }
+    director.scriptedActions = OpeningScript();
+}
+
+}  // namespace game
