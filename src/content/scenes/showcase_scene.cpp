@@ -3,8 +3,10 @@
 #include "content/scenes/battle_core.h"
 #include "content/scenes/battle_scene.h"
 #include "content/services.h"
+#include "content/theme/sort_order.h"
 #include "screens/battle/ui_battle.h"
 #include "showcase/cpi_script.h"
+#include "showcase/operator_panel.h"
 
 namespace game {
 
@@ -21,7 +23,7 @@ const std::vector<CPIEnemyWave> CustomWaves = {
     {{{"zombie_fat", 2, 2}, {"zombie_soldier", 2, 2}}, 0.8f, 0},
 };
 
-void AddDirector(const BattleCore& core) {
+CPIScript& AddDirector(const BattleCore& core) {
     SceneObject& root = CreateObject("CPIScript");
     auto& director = root.Add<CPIScript>();
     director.debugMode = true;
@@ -32,12 +34,13 @@ void AddDirector(const BattleCore& core) {
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }
+    return director;
 }
 
 }  // namespace
 
 void BuildShowcaseScene() {
-    AddDirector(AddBattle(Player::Scratch));
+    AddOperatorPanel(AddDirector(AddBattle(Player::Scratch)), theme::order::Operator);
 }
 
 }  // namespace game
