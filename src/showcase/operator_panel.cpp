@@ -21,7 +21,9 @@ namespace {
 
 /// From the top left of the screen, over the left of the lane and the board.
 const ImVec2 PanelPlace{16, 140};
-const ImVec2 PanelSize{640, 1500};
+constexpr float PanelWidth = 640;
+/// Kept clear below the panel when it is at its tallest.
+constexpr float BottomMargin = 40;
 
 // Widgets
 
@@ -98,8 +100,11 @@ void EntryFields(Entry& entry, const std::vector<std::string>& names, const char
 
 void BeginPanel(const char* title) {
     ImGui::SetNextWindowPos(PanelPlace, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(PanelSize, ImGuiCond_FirstUseEver);
-    ImGui::Begin(title, nullptr, ImGuiWindowFlags_NoSavedSettings);
+    // As tall as what is open, and no taller than the screen.
+    const float tallest = ImGui::GetIO().DisplaySize.y - PanelPlace.y - BottomMargin;
+    ImGui::SetNextWindowSizeConstraints({PanelWidth, 0}, {PanelWidth, tallest});
+    ImGui::Begin(title, nullptr,
+                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextDisabled("Tab hides this panel and shows it again.");
     ImGui::PushItemWidth(-ImGui::GetFontSize() * 8);
 }
@@ -139,7 +144,7 @@ constexpr DirectorHotkey DirectorHotkeys[] = {
     {Key::L, "Defeat panel", true, [](CPIScript& d) { d.ShowDefeatUI(true); }},
 };
 
-/// What the camera tools read while they run.
+/// What the camera tools read while they run. The widest name is the third.
 constexpr std::pair<const char*, const char*> CameraKeys[] = {
     {"Escape", "Ends free flight, the focus and the orbit"},
     {"R", "With the Escape that ends free flight: back where it began"},
@@ -165,7 +170,8 @@ struct DirectorArguments {
 void DirectorHotkeyList(CPIScript& director) {
     if (!Section("Hotkeys", true)) return;
     if (ImGui::BeginTable("DirectorKeys", 2, ImGuiTableFlags_RowBg)) {
-        ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed, ImGui::GetFontSize() * 6);
+        ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed,
+                                ImGui::CalcTextSize(CameraKeys[2].first).x);
         ImGui::TableSetupColumn("Command");
         for (const DirectorHotkey& hotkey : DirectorHotkeys) {
             ImGui::TableNextRow();
@@ -386,7 +392,8 @@ struct BenchArguments {
 void BenchHotkeyList(SetupCPI& bench) {
     if (!Section("Hotkeys", true)) return;
     if (!ImGui::BeginTable("BenchKeys", 2, ImGuiTableFlags_RowBg)) return;
-    ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed, ImGui::GetFontSize() * 6);
+    ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed,
+                            ImGui::CalcTextSize("Keypad 0").x);
     ImGui::TableSetupColumn("Command");
     for (const SetupCPI::Hotkey& hotkey : SetupCPI::Hotkeys()) {
         ImGui::TableNextRow();

@@ -4,6 +4,7 @@
 #include "battle/flow/game_battle_manager.h"
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/kit.h"
+#include "content/scenes/staged_popups.h"
 #include "content/services.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
@@ -168,28 +169,7 @@ class BenchStage : public Component {
 void AddPopups(SetupCPI& bench) {
     if (const Ref<UIEndGame> popup = UIEndGame::Instance()) bench.winPopup = popup->uiContent;
 
-    SceneObject& canvas = CreateCanvas("LosePopup", order::Popup + 10);
-    SceneObject& content = AddGroup(canvas, "Content");
-    AddPicture(content, "Background", Stretched(), "veil").takesPointer = true;
-    Image& panel = AddPanel(content, "Panel", Centered(900, 1260), Surface::Window);
-    panel.takesPointer = true;
-    AddPicture(panel, "Glow", Centered(520, 520, 0, -255), "glow", palette::Red.WithAlpha(0.4f));
-    Greyed(AddIcon(panel, "Skull", Centered(250, 250, 0, -255), "icon_skull"));
-    Greyed(AddRibbon(panel, "DefeatHeader", TopCenter(-50, 720, 136), "DEFEAT").plate);
-
-    SceneObject& progress = AddGroup(panel, "Progress", Centered(720, 150, 0, -30));
-    AddText(progress, "Wave", AcrossTop(0, 64), fmt::format("Wave {0}/{1}", LostWave, Waves),
-            text::Heading.Sized(52));
-    const LabelledBar bar =
-        AddLabelledBar(progress, "WaveBar", AcrossBottom(8, 58), Hue::Green,
-                       fmt::format("{0}%", EndGamePercent(false, LostWave, Waves)));
-    bar.fill.fillAmount = static_cast<float>(LostWave) / Waves;
-
-    Image& rewards = AddPanel(panel, "Rewards", Centered(820, 250, 0, 200), Surface::Dark);
-    AddText(rewards, "Heading", AcrossTop(18, 44), "REWARDS", text::Accent.Sized(34));
-    AddButton(panel, "BtnClaim", BottomCenter(56, 480, 150), Hue::Green, "CLAIM");
-    content.SetActive(false);
-    bench.losePopup = content;
+    bench.losePopup = AddStagedEndPopup(false, LostWave, Waves);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/scenes/battle_core.h"
 #include "content/scenes/battle_scene.h"
+#include "content/scenes/staged_popups.h"
 #include "content/services.h"
 #include "content/theme/sort_order.h"
 #include "screens/battle/ui_battle.h"
@@ -17,6 +18,10 @@ namespace {
 /// Points over the lane that the camera path visits, from the base out to the zombies.
 constexpr Vec3 CameraWaypoints[] = {{22, 26, -8}, {16, 18, 2}, {24, 24, 8}};
 
+/// What the end panels show.
+constexpr int LostWave = 3;
+constexpr int Waves = 10;
+
 /// Stands for the shipped battle's zombies, which the director's own waves replace.
 const std::vector<CPIEnemyWave> CustomWaves = {
     {{{"zombie_walker", 1, 4}, {"zombie_rat", 1, 3}}, 0.5f, 0},
@@ -31,6 +36,8 @@ CPIScript& AddDirector(const BattleCore& core) {
     director.infiniteEnergy = true;
     director.customEnemyWaves = CustomWaves;
     director.bossSpawnPosContent = core.world.spawnPoint;
+    director.uiVictory = AddStagedEndPopup(true, Waves, Waves);
+    director.uiDefeat = AddStagedEndPopup(false, LostWave, Waves);
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }

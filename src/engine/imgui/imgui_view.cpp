@@ -5,6 +5,7 @@
 #include <string>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
@@ -167,7 +168,7 @@ void ImGuiView::OnDisable() {
     const UsingContext current(context);
     ReleaseEverything();
     CaptureKeys(false);
-    BlockPointer(false);
+    BlockPointer(std::nullopt);
     drawn = false;
 }
 
@@ -177,7 +178,7 @@ void ImGuiView::OnUpdate() {
     if (!shown) {
         ReleaseEverything();
         CaptureKeys(false);
-        BlockPointer(false);
+        BlockPointer(std::nullopt);
         drawn = false;
         return;
     }
@@ -186,9 +187,8 @@ void ImGuiView::OnUpdate() {
     if (build) build();
     ImGui::Render();
     drawn = true;
-    const ImGuiIO& io = ImGui::GetIO();
-    CaptureKeys(io.WantTextInput);
-    BlockPointer(io.WantCaptureMouse);
+    CaptureKeys(ImGui::GetIO().WantTextInput);
+    BlockPointer(WindowsArea());
 }
 
 void ImGuiView::FeedInput() {
@@ -255,13 +255,30 @@ void ImGuiView::CaptureKeys(bool capture) {
     Input::widgets::CaptureKeys(capture);
 }
 
-void ImGuiView::BlockPointer(bool block) {
-    takesPointer = block;
-    RectTransform& area = Object().Rect();
-    area.SetAnchors(Vec2{0}, Vec2{block ? 1.0f : 0.0f});
-    area.SetPivot(Vec2{0});
-    area.SetAnchoredPosition(Vec2{0});
-    area.SetSizeDelta(Vec2{0});
+std::optional<Rect> ImGuiView::WindowsArea() const {
+    std::optional<Rect> area;
+    const float height = Screen::Height();
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->WasActive || window->Hidden || window->ParentWindow) continue;
+        const Rect own{{window->Pos.x, height - window->Pos.y - window->Size.y},
+                       {window->Size.x, window->Size.y}};
+        if (!area) {
+            area = own;
+            continue;
+        }
+        const Vec2 min = glm::min(area->min, own.min);
+        area = Rect{min, glm::max(area->Max(), own.Max()) - min};
+    }
+    return area;
+}
+
+void ImGuiView::BlockPointer(std::optional<Rect> area) {
+    takesPointer = area.has_value();
+    RectTransform& place = Object().Rect();
+    place.SetAnchors(Vec2{0}, Vec2{0});
+    place.SetPivot(Vec2{0});
+    place.SetAnchoredPosition(area ? area->min : Vec2{0});
+    place.SetSizeDelta(area ? area->size : Vec2{0});
 }
 
 void ImGuiView::Draw(Batch& batch, Color /*tint*/) const {

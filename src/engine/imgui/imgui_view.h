@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -14,7 +15,7 @@ class Batch;
 
 /// Immediate-mode widgets over the game, on a canvas of their own. Each frame it hands them the
 /// pointer, the keys and the typed text, runs `build` between the frame's start and end, and draws
-/// what that made with the canvas's batch. A press on one of its windows stops there; while one of
+/// what that made with the canvas's batch. A press on its windows stops there; while one of
 /// its text fields has the focus, the game's keys stay quiet. Nothing is written to disk.
 class ImGuiView : public Graphic {
 public:
@@ -38,8 +39,10 @@ private:
     void FeedInput();
     void ReleaseEverything();
     void CaptureKeys(bool capture);
-    /// Covers the screen while the pointer is over a window, so that the press stops here.
-    void BlockPointer(bool block);
+    /// Around every window that shows, or none.
+    std::optional<Rect> WindowsArea() const;
+    /// Covers that area, so that a press in it stops here.
+    void BlockPointer(std::optional<Rect> area);
 
     ImGuiContext* context = nullptr;
     /// Taps that begin and end within one frame are released in the next, so that they count.
