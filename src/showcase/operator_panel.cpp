@@ -106,7 +106,7 @@ void BeginPanel(const char* title) {
     ImGui::Begin(title, nullptr,
                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextDisabled("Tab hides this panel and shows it again.");
-    ImGui::PushItemWidth(-ImGui::GetFontSize() * 8);
+    ImGui::PushItemWidth(-ImGui::GetFontSize() * 9.5f);
 }
 
 void EndPanel() {
@@ -218,7 +218,8 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
     Heading("Boss");
     NamePicker("Boss", director.bossNameToSpawn, bosses, "zombie_boss");
     ImGui::InputInt("Boss level", &director.bossLevel);
-    ImGui::InputFloat("Boss speed (0 keeps its own)", &director.speedBoss, 0.5f, 1, "%.1f");
+    ImGui::InputFloat("Boss speed", &director.speedBoss, 0.5f, 1, "%.1f");
+    Hint("0 keeps its own");
     StartOption("Boss at the start", director.spawnBossAtStart);
     if (ImGui::Button("Spawn the boss"))
         director.SpawnBoss(director.bossNameToSpawn, director.bossLevel);
@@ -234,7 +235,7 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
     Heading("Custom waves");
     const int waves = static_cast<int>(director.customEnemyWaves.size());
     ImGui::SliderInt("Wave", &args.waveIndex, 0, std::max(waves - 1, 0));
-    ImGui::InputFloat("Seconds between waves", &director.timeBetweenWaves, 1, 5, "%.1f");
+    ImGui::InputFloat("Wave pause, s", &director.timeBetweenWaves, 1, 5, "%.1f");
     StartOption("Waves at the start", director.autoStartWaves);
     ButtonRow waveRow;
     if (waveRow("Send the wave") && args.waveIndex < waves) {
@@ -252,7 +253,7 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     Heading("Boosters");
     const int boosters = static_cast<int>(director.allBoosterButtons.size());
     ImGui::SliderInt("Booster", &args.boosterIndex, 0, std::max(boosters - 1, 0));
-    ImGui::InputFloat("Seconds between boosters", &director.timeBetweenBoosters, 1, 5, "%.1f");
+    ImGui::InputFloat("Booster pause, s", &director.timeBetweenBoosters, 1, 5, "%.1f");
     StartOption("Boosters at the start", director.autoActivateBoostersInSequence);
     ButtonRow boosterRow;
     if (boosterRow("Press the booster")) director.ActivateBooster(args.boosterIndex);
@@ -260,8 +261,7 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     Count("Booster buttons", director.allBoosterButtons.size());
 
     Heading("End of the wave and of the battle");
-    ImGui::InputFloat("Seconds to the end of the wave", &director.autoAdvanceLevelTime, 5, 10,
-                      "%.0f");
+    ImGui::InputFloat("Wave ends after, s", &director.autoAdvanceLevelTime, 5, 10, "%.0f");
     StartOption("Timed end at the start", director.autoAdvanceLevel);
     if (ImGui::Button("Start the timed end")) director.StartAutoAdvanceLevel();
     ButtonRow endRow;
@@ -276,13 +276,13 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
 
 void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     if (!Section("Shake, slow motion and recording")) return;
-    ImGui::InputFloat("Shake seconds", &director.cameraShakeDuration, 0.1f, 1, "%.2f");
+    ImGui::InputFloat("Shake, s", &director.cameraShakeDuration, 0.1f, 1, "%.2f");
     ImGui::InputFloat("Shake strength", &director.cameraShakeAmount, 0.05f, 0.5f, "%.2f");
     if (ImGui::Button("Shake the camera")) {
         director.ShakeCamera(director.cameraShakeDuration, director.cameraShakeAmount);
     }
-    ImGui::SliderFloat("Slow-motion time scale", &director.slowMotionTimeScale, 0.05f, 1, "%.2f");
-    ImGui::InputFloat("Slow-motion real seconds", &director.slowMotionDuration, 0.5f, 1, "%.1f");
+    ImGui::SliderFloat("Slow time scale", &director.slowMotionTimeScale, 0.05f, 1, "%.2f");
+    ImGui::InputFloat("Slow real seconds", &director.slowMotionDuration, 0.5f, 1, "%.1f");
     if (ImGui::Button("Slow motion")) {
         director.ActivateSlowMotion(director.slowMotionTimeScale, director.slowMotionDuration);
     }
@@ -301,7 +301,7 @@ void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     if (ImGui::Button("Play the sound")) director.PlaySound("", args.soundId, 1);
 
     Heading("Recording window");
-    ImGui::InputFloat("Recording seconds", &director.recordingDuration, 5, 10, "%.0f");
+    ImGui::InputFloat("Recording, s", &director.recordingDuration, 5, 10, "%.0f");
     StartOption("Recording at the start", director.enableAutoRecording);
     ButtonRow recordRow;
     if (recordRow("Start recording")) director.StartRecording();
@@ -323,14 +323,14 @@ void DirectorCamera(CPIScript& director, DirectorArguments& args) {
                         director.currentWaypointIndex);
 
     Heading("Free flight, focus and orbits");
-    ImGui::InputFloat("Free-flight speed", &director.freeFlySpeed, 1, 5, "%.1f");
+    ImGui::InputFloat("Flight speed", &director.freeFlySpeed, 1, 5, "%.1f");
     ButtonRow toolRow;
     if (toolRow("Free flight")) director.EnableFreeFlyCamera();
     if (toolRow("Focus on a turret")) director.FocusCameraOnSelectedTurret();
     if (toolRow("Orbit the focus")) director.OrbitCameraAroundTarget();
     ImGui::TextDisabled("Free flight %s; focus %s", director.enableFreeFlyCamera ? "on" : "off",
                         director.cameraFocusTarget ? "set" : "none");
-    ImGui::InputFloat("Orbit seconds", &args.orbitDuration, 1, 5, "%.1f");
+    ImGui::InputFloat("Orbit, s", &args.orbitDuration, 1, 5, "%.1f");
     ImGui::InputFloat("Orbit degrees", &args.orbitAngle, 15, 90, "%.0f");
     if (ImGui::Button("Orbit the turrets"))
         director.OrbitCameraAround(args.orbitDuration, args.orbitAngle);

@@ -56,7 +56,9 @@ protected:
 TEST_F(ShowcaseOnScratch, TheBenchHidesItsPanelAndLeavesTheSaveAlone) {
     Start("scene_bench");
     game->Frames(2);
-    const auto panel = engine::FindAll<OperatorPanel>().front();
+    const auto panels = engine::FindAll<OperatorPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    const auto panel = panels.front();
     game->Press(Key::Tab);
     EXPECT_FALSE(panel->IsShown());
     for (const SetupCPI::Hotkey& hotkey : SetupCPI::Hotkeys()) {
@@ -66,6 +68,11 @@ TEST_F(ShowcaseOnScratch, TheBenchHidesItsPanelAndLeavesTheSaveAlone) {
     EXPECT_FALSE(SetupCPI::Instance()->listTurret.empty());
     game->Press(Key::Tab);
     EXPECT_TRUE(panel->IsShown());
+    // Kills count towards the quests, and battle gold is spent, as a real player's would be.
+    SetupCPI::Instance()->creepSpawnCount = 10;
+    SetupCPI::Instance()->SpawnCreepButton();
+    game->Frames();
+    SetupCPI::Instance()->KillAllCreeps();
     game->Step(10);
     ExpectTheSaveUntouched();
 }
