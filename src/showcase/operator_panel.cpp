@@ -1,5 +1,7 @@
 #include "showcase/operator_panel.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,11 +93,26 @@ void Count(const char* label, size_t count) {
     ImGui::TextDisabled("%s: %zu", label, count);
 }
 
+/// Typed numbers are held to what the commands can take: no negative time, count or level, and no
+/// count that would flood the stage.
+void NumberIn(const char* label, int& value, int lowest, int highest, int step = 1) {
+    ImGui::InputInt(label, &value, step, step * 10);
+    value = std::clamp(value, lowest, highest);
+}
+
+void NonNegative(const char* label, float& value, float step, const char* format = "%.1f") {
+    ImGui::InputFloat(label, &value, step, step * 5, format);
+    value = std::max(value, 0.0f);
+}
+
+constexpr int MostLevels = 100;
+constexpr int MostAtOnce = 50;
+
 template <class Entry>
 void EntryFields(Entry& entry, const std::vector<std::string>& names, const char* unset) {
     NamePicker("Name", entry.name, names, unset);
-    ImGui::InputInt("Level", &entry.level);
-    ImGui::InputInt("Count", &entry.count);
+    NumberIn("Level", entry.level, 1, MostLevels);
+    NumberIn("Count", entry.count, 0, MostAtOnce);
 }
 
 void BeginPanel(const char* title) {
@@ -152,8 +169,26 @@ constexpr std::pair<const char*, const char*> CameraKeys[] = {
     {"E, Q", "Free flight: up and down"},
 };
 
+/// What the operator picks from, read from the tables when the panel first shows.
+struct Names {
+    std::vector<std::string> turrets;
+    std::vector<std::string> creeps;
+    std::vector<std::string> bosses;
+    /// The bench's zombie picker leaves the bosses to its own.
+    std::vector<std::string> benchCreeps;
+
+    void Read() {
+        if (!turrets.empty()) return;
+        turrets = SetupCPI::TurretNamesDropdown();
+        creeps = AllCreepNames();
+        bosses = SetupCPI::BossNamesDropdown();
+        benchCreeps = SetupCPI::CreepNamesDropdown();
+    }
+};
+
 /// What the operator types in for the commands that take arguments.
 struct DirectorArguments {
+    Names names;
     SpawnEntry turret{"gatling_turret", 1, 1};
     SpawnEntry creep{"zombie_walker", 1, 3};
     int waveIndex = 0;
@@ -196,9 +231,11 @@ void DirectorHotkeyList(CPIScript& director) {
 
 void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
     if (!Section("Turrets, bosses and zombies")) return;
-    static const std::vector<std::string> turrets = TurretNames();
-    static const std::vector<std::string> creeps = AllCreepNames();
-    static const std::vector<std::string> bosses = CreepNames(true);
+    args.names.Read();
+    const Names& names = args.names;
+    const auto& turrets = names.turrets;
+    const auto& creeps = names.creeps;
+    const auto& bosses = names.bosses;
 
     NamePicker("Turret", director.selectedTurretName, turrets, "gatling_turret");
     ImGui::SliderInt("Turrets a press", &director.turretSpawnCount, 1, 5);
@@ -217,8 +254,8 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
 
     Heading("Boss");
     NamePicker("Boss", director.bossNameToSpawn, bosses, "zombie_boss");
-    ImGui::InputInt("Boss level", &director.bossLevel);
-    ImGui::InputFloat("Boss speed", &director.speedBoss, 0.5f, 1, "%.1f");
+    NumberIn("Boss level", director.bossLevel, 1, MostLevels);
+    NonNegative("Boss speed", director.speedBoss, 0.5f);
     Hint("0 keeps its own");
     StartOption("Boss at the start", director.spawnBossAtStart);
     if (ImGui::Button("Spawn the boss"))
@@ -235,7 +272,7 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
     Heading("Custom waves");
     const int waves = static_cast<int>(director.customEnemyWaves.size());
     ImGui::SliderInt("Wave", &args.waveIndex, 0, std::max(waves - 1, 0));
-    ImGui::InputFloat("Wave pause, s", &director.timeBetweenWaves, 1, 5, "%.1f");
+    NonNegative("Wave pause, s", director.timeBetweenWaves, 1);
     StartOption("Waves at the start", director.autoStartWaves);
     ButtonRow waveRow;
     if (waveRow("Send the wave") && args.waveIndex < waves) {
@@ -247,13 +284,13 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
 
 void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     if (!Section("Battle")) return;
-    ImGui::InputInt("Battle gold", &director.initialGold, 100, 1000);
+    NumberIn("Battle gold", director.initialGold, 0, std::numeric_limits<int>::max(), 100);
     if (ImGui::Button("Set the gold")) director.SetInitialGold(director.initialGold);
 
     Heading("Boosters");
     const int boosters = static_cast<int>(director.allBoosterButtons.size());
     ImGui::SliderInt("Booster", &args.boosterIndex, 0, std::max(boosters - 1, 0));
-    ImGui::InputFloat("Booster pause, s", &director.timeBetweenBoosters, 1, 5, "%.1f");
+    NonNegative("Booster pause, s", director.timeBetweenBoosters, 1);
     StartOption("Boosters at the start", director.autoActivateBoostersInSequence);
     ButtonRow boosterRow;
     if (boosterRow("Press the booster")) director.ActivateBooster(args.boosterIndex);
@@ -261,7 +298,7 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     Count("Booster buttons", director.allBoosterButtons.size());
 
     Heading("End of the wave and of the battle");
-    ImGui::InputFloat("Wave ends after, s", &director.autoAdvanceLevelTime, 5, 10, "%.0f");
+    NonNegative("Wave ends after, s", director.autoAdvanceLevelTime, 5, "%.0f");
     StartOption("Timed end at the start", director.autoAdvanceLevel);
     if (ImGui::Button("Start the timed end")) director.StartAutoAdvanceLevel();
     ButtonRow endRow;
@@ -276,13 +313,13 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
 
 void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     if (!Section("Shake, slow motion and recording")) return;
-    ImGui::InputFloat("Shake, s", &director.cameraShakeDuration, 0.1f, 1, "%.2f");
-    ImGui::InputFloat("Shake strength", &director.cameraShakeAmount, 0.05f, 0.5f, "%.2f");
+    NonNegative("Shake, s", director.cameraShakeDuration, 0.1f, "%.2f");
+    NonNegative("Shake strength", director.cameraShakeAmount, 0.05f, "%.2f");
     if (ImGui::Button("Shake the camera")) {
         director.ShakeCamera(director.cameraShakeDuration, director.cameraShakeAmount);
     }
     ImGui::SliderFloat("Slow time scale", &director.slowMotionTimeScale, 0.05f, 1, "%.2f");
-    ImGui::InputFloat("Slow real seconds", &director.slowMotionDuration, 0.5f, 1, "%.1f");
+    NonNegative("Slow real seconds", director.slowMotionDuration, 0.5f);
     if (ImGui::Button("Slow motion")) {
         director.ActivateSlowMotion(director.slowMotionTimeScale, director.slowMotionDuration);
     }
@@ -301,7 +338,7 @@ void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     if (ImGui::Button("Play the sound")) director.PlaySound("", args.soundId, 1);
 
     Heading("Recording window");
-    ImGui::InputFloat("Recording, s", &director.recordingDuration, 5, 10, "%.0f");
+    NonNegative("Recording, s", director.recordingDuration, 5, "%.0f");
     StartOption("Recording at the start", director.enableAutoRecording);
     ButtonRow recordRow;
     if (recordRow("Start recording")) director.StartRecording();
@@ -313,7 +350,7 @@ void DirectorStaging(CPIScript& director, DirectorArguments& args) {
 void DirectorCamera(CPIScript& director, DirectorArguments& args) {
     if (!Section("Camera")) return;
     Heading("Path");
-    ImGui::InputFloat("Path speed", &director.cameraMovementSpeed, 0.5f, 1, "%.1f");
+    NonNegative("Path speed", director.cameraMovementSpeed, 0.5f);
     ImGui::Checkbox("Path loops", &director.loopCameraPath);
     StartOption("Path at the start", director.enableCustomCameraMovement);
     ButtonRow pathRow;
@@ -323,14 +360,14 @@ void DirectorCamera(CPIScript& director, DirectorArguments& args) {
                         director.currentWaypointIndex);
 
     Heading("Free flight, focus and orbits");
-    ImGui::InputFloat("Flight speed", &director.freeFlySpeed, 1, 5, "%.1f");
+    NonNegative("Flight speed", director.freeFlySpeed, 1);
     ButtonRow toolRow;
     if (toolRow("Free flight")) director.EnableFreeFlyCamera();
     if (toolRow("Focus on a turret")) director.FocusCameraOnSelectedTurret();
     if (toolRow("Orbit the focus")) director.OrbitCameraAroundTarget();
     ImGui::TextDisabled("Free flight %s; focus %s", director.enableFreeFlyCamera ? "on" : "off",
                         director.cameraFocusTarget ? "set" : "none");
-    ImGui::InputFloat("Orbit, s", &args.orbitDuration, 1, 5, "%.1f");
+    NonNegative("Orbit, s", args.orbitDuration, 1);
     ImGui::InputFloat("Orbit degrees", &args.orbitAngle, 15, 90, "%.0f");
     if (ImGui::Button("Orbit the turrets"))
         director.OrbitCameraAround(args.orbitDuration, args.orbitAngle);
@@ -382,6 +419,7 @@ void DirectorUnits(CPIScript& director) {
 // The bench
 
 struct BenchArguments {
+    Names names;
     bool victory = true;
     int wave = 3;
     int waves = 10;
@@ -405,10 +443,10 @@ void BenchHotkeyList(SetupCPI& bench) {
     ImGui::EndTable();
 }
 
-void BenchTurrets(SetupCPI& bench) {
+void BenchTurrets(SetupCPI& bench, BenchArguments& args) {
     if (!Section("Turrets")) return;
-    static const std::vector<std::string> turrets = SetupCPI::TurretNamesDropdown();
-    NamePicker("Turret", bench.selectedTurretName, turrets, "gatling_turret");
+    args.names.Read();
+    NamePicker("Turret", bench.selectedTurretName, args.names.turrets, "gatling_turret");
     ImGui::SliderInt("Turrets a press", &bench.turretSpawnCount, 1, 5);
     ImGui::SliderInt("Tier", &bench.turretTier, 1, 3);
     ButtonRow row;
@@ -424,11 +462,10 @@ void BenchTurrets(SetupCPI& bench) {
                         bench.listTurret.size());
 }
 
-void BenchZombies(SetupCPI& bench) {
+void BenchZombies(SetupCPI& bench, BenchArguments& args) {
     if (!Section("Zombies and bosses")) return;
-    static const std::vector<std::string> creeps = SetupCPI::CreepNamesDropdown();
-    static const std::vector<std::string> bosses = SetupCPI::BossNamesDropdown();
-    NamePicker("Zombie", bench.selectedCreepName, creeps, "zombie_rat");
+    args.names.Read();
+    NamePicker("Zombie", bench.selectedCreepName, args.names.benchCreeps, "zombie_rat");
     ImGui::SliderInt("Level", &bench.creepLevel, 1, 10);
     ImGui::SliderInt("Zombies a press", &bench.creepSpawnCount, 1, 50);
     ImGui::SliderFloat("Spawn radius", &bench.spawnRadius, 0, 20, "%.1f");
@@ -441,7 +478,7 @@ void BenchZombies(SetupCPI& bench) {
     if (row("Remove all")) bench.DeSpawnAllCreeps();
 
     Heading("Bosses that nothing kills");
-    NamePicker("Boss", bench.selectedBossName, bosses, "zombie_fat_boss");
+    NamePicker("Boss", bench.selectedBossName, args.names.bosses, "zombie_fat_boss");
     ImGui::SliderInt("Bosses in the line", &bench.bossSpawnCount, 1, 10);
     ImGui::SliderInt("Army rows", &bench.row, 1, 10);
     ImGui::SliderInt("Army columns", &bench.col, 1, 10);
@@ -479,8 +516,8 @@ void BenchPopups(SetupCPI& bench, BenchArguments& args) {
 
     Heading("End popup with numbers");
     ImGui::Checkbox("Won", &args.victory);
-    ImGui::InputInt("Wave reached", &args.wave);
-    ImGui::InputInt("Waves", &args.waves);
+    NumberIn("Waves", args.waves, 1, MostLevels);
+    NumberIn("Wave reached", args.wave, 0, args.waves);
     ButtonRow endRow;
     if (endRow("Show the end popup"))
         bench.ShowEndGamePopup(args.victory, args.wave, args.waves, {}, {});
@@ -527,7 +564,7 @@ void BenchFinger(SetupCPI& bench, BenchArguments& args) {
     if (demoRow("Free fire for 8 s")) bench.DemoFreeFire();
     if (demoRow("Finger presses fire")) bench.DemoFreeFireNew();
     Position("Finger goes to", args.fingerTarget);
-    ImGui::InputFloat("In seconds", &args.fingerSeconds, 0.5f, 1, "%.1f");
+    NonNegative("In seconds", args.fingerSeconds, 0.5f);
     if (ImGui::Button("Move the finger and press")) {
         bench.MoveFingerAndClick(args.fingerTarget, args.fingerSeconds);
     }
@@ -571,8 +608,8 @@ OperatorPanel& AddOperatorPanel(SetupCPI& bench, int sortOrder) {
         if (!target) return;
         BeginPanel("Staging bench");
         BenchHotkeyList(*target);
-        BenchTurrets(*target);
-        BenchZombies(*target);
+        BenchTurrets(*target, args);
+        BenchZombies(*target, args);
         BenchUnits(*target);
         BenchPopups(*target, args);
         BenchItems(*target);

@@ -135,10 +135,6 @@ void AddDrawData(const ImDrawData& data, float height, Batch& batch) {
     batch.SetClip(std::nullopt);
 }
 
-float ImGuiView::FontSize() {
-    return TextSize;
-}
-
 void ImGuiView::OnCreate() {
     context = ImGui::CreateContext(&Letters());
     const UsingContext current(context);

@@ -27,9 +27,6 @@ public:
     void Draw(Batch& batch, Color tint) const override;
     Vec2 PreferredSize(float /*width*/) const override { return Vec2{0}; }
 
-    /// Of its widgets, in screen units; 0 before the first frame.
-    static float FontSize();
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
