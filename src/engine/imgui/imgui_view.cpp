@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/batch.h"
@@ -17,8 +18,7 @@
 namespace engine {
 namespace {
 
-/// A twentieth of the screen's height at its narrowest: large enough to read on a phone-sized
-/// window, small enough for a column of settings.
+/// In screen units, of which the screen is 1080 wide: 15 pixels in a window 540 pixels wide.
 constexpr float TextSize = 30;
 /// ImGui's spacing is laid out for its own 13-pixel letters.
 constexpr float SpacingScale = TextSize / 13;
@@ -29,7 +29,14 @@ ImFontAtlas& Letters() {
     static ImFontAtlas* const atlas = [] {
         auto* letters = new ImFontAtlas();
         // The bytes stay with us: the sheet is made at once, and the font is never read again.
-        static const std::optional<std::string> font = FindResourceText("Fonts/Fallback");
+        static const std::optional<std::string> font = [] {
+            try {
+                return FindResourceText("Fonts/Fallback");
+            } catch (const ResourceError& error) {
+                LogWarning("The panel's font: {}", error.what());
+                return std::optional<std::string>{};
+            }
+        }();
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false;
         config.OversampleH = 2;
@@ -162,22 +169,13 @@ void ImGuiView::OnDestroy() {
 void ImGuiView::OnDisable() {
     if (!context) return;
     const UsingContext current(context);
-    ReleaseEverything();
-    CaptureKeys(false);
-    BlockPointer(std::nullopt);
-    drawn = false;
+    StandAside();
 }
 
 void ImGuiView::OnUpdate() {
     if (!context) return;
     const UsingContext current(context);
-    if (!shown) {
-        ReleaseEverything();
-        CaptureKeys(false);
-        BlockPointer(std::nullopt);
-        drawn = false;
-        return;
-    }
+    if (!shown) return StandAside();
     FeedInput();
     ImGui::NewFrame();
     if (build) build();
@@ -235,6 +233,13 @@ void ImGuiView::FeedInput() {
     const auto held = [&](Key key) { return io.KeysDown[static_cast<int>(key)]; };
     io.KeyShift = held(Key::LeftShift) || held(Key::RightShift);
     io.KeyCtrl = held(Key::LeftCtrl) || held(Key::RightCtrl);
+}
+
+void ImGuiView::StandAside() {
+    ReleaseEverything();
+    CaptureKeys(false);
+    BlockPointer(std::nullopt);
+    drawn = false;
 }
 
 void ImGuiView::ReleaseEverything() {

@@ -34,6 +34,8 @@ private:
     void OnDestroy() override;
 
     void FeedInput();
+    /// Lets every press and key through, and draws nothing.
+    void StandAside();
     void ReleaseEverything();
     void CaptureKeys(bool capture);
     /// Around every window that shows, or none.

@@ -3,12 +3,12 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include "../ui/widget_test.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/batch.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/widget_test.h"
 
 namespace engine {
 namespace {
