@@ -414,12 +414,20 @@ void DirectorUnits(CPIScript& director) {
     Count("Objects hidden in battle", director.listObjectDeactiveOnBattle.size());
     Count("Grey screen images", director.listUIToGreyScale.size());
     Count("Non-essential screens", director.nonEssentialUI.size());
+    ImGui::TextDisabled("Victory panel %s, defeat panel %s, badge template %s, seconds label %s",
+                        director.uiVictory ? "set" : "none", director.uiDefeat ? "set" : "none",
+                        director.floatingUpgradePrefab ? "set" : "none",
+                        director.txtTime ? "set" : "none");
+    ImGui::TextDisabled("Bosses appear at %s",
+                        director.bossSpawnPosContent ? "the chosen point" : "(10, 0, 0)");
+    Count("Temporary objects", director.tempSpawnedObjects.size());
 }
 
 // The bench
 
 struct BenchArguments {
     Names names;
+    SetupCPI::CreepGroup group{"zombie_walker", 1, 5};
     bool victory = true;
     int wave = 3;
     int waves = 10;
@@ -476,6 +484,13 @@ void BenchZombies(SetupCPI& bench, BenchArguments& args) {
     if (row("One random kind")) bench.SpawnRandomCreep();
     if (row("One of each")) bench.SpawnAllCreeps();
     if (row("Remove all")) bench.DeSpawnAllCreeps();
+    Count("Zombies listed", bench.listCreeps.size());
+
+    Heading("One group, at a level");
+    ImGui::PushID("Group");
+    EntryFields(args.group, args.names.creeps, "(none)");
+    if (ImGui::Button("Spawn the group")) bench.SpawnCreeps({args.group});
+    ImGui::PopID();
 
     Heading("Bosses that nothing kills");
     NamePicker("Boss", bench.selectedBossName, args.names.bosses, "zombie_fat_boss");
@@ -502,7 +517,8 @@ void BenchUnits(SetupCPI& bench) {
     if (row("Add ammunition")) bench.AddTurretAmmo();
     if (row("Empty the ammunition")) bench.ResetTurretAmmo();
     if (row("Reset the scene")) bench.ResetScene();
-    ImGui::TextDisabled("%d s since the start or the reset", bench.timeCountUp);
+    ImGui::TextDisabled("%d s since the start or the reset; booster %s", bench.timeCountUp,
+                        bench.usedBooster ? "used" : "not used");
 }
 
 void BenchPopups(SetupCPI& bench, BenchArguments& args) {
