@@ -15,6 +15,8 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # The mixer's feature macros would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
+# The widgets of the showcase's operator panel.
+pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 
 add_library(bullet INTERFACE)
 target_include_directories(bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -15,27 +15,26 @@ using namespace engine;
 
 namespace {
 
-/// In the order in which they are read each frame; all that are pressed act.
-constexpr std::pair<Key, void (SetupCPI::*)()> Hotkeys[] = {
-    {Key::Digit1, &SetupCPI::SpawnTurret},
-    {Key::Digit2, &SetupCPI::SpawnCreepButton},
-    {Key::Digit3, &SetupCPI::SpawnRandomCreeps},
-    {Key::Digit4, &SetupCPI::SpawnRandomTurret},
-    {Key::Digit5, &SetupCPI::NextTurret},
-    {Key::Digit6, &SetupCPI::ExplodeAllTurrets},
-    {Key::Digit7, &SetupCPI::PopInLose},
-    {Key::Digit8, &SetupCPI::PopOutLose},
-    {Key::Digit9, &SetupCPI::PopInWin},
-    {Key::Digit0, &SetupCPI::PopOutWin},
-    {Key::Keypad0, &SetupCPI::SpawnBossHorizontal},
-    {Key::Keypad1, &SetupCPI::SpawnArmy},
-    {Key::Keypad2, &SetupCPI::NextBackground},
-    {Key::Keypad3, &SetupCPI::DemoHoldButtonAndFinger},
-    {Key::Keypad4, &SetupCPI::SpawnAllTurrets},
-    {Key::Keypad5, &SetupCPI::UpgradeAllTurretsTier},
-    {Key::Keypad6, &SetupCPI::ActivateSelectedItem},
-    {Key::Keypad7, &SetupCPI::DemoFreeFire},
-    {Key::Keypad8, &SetupCPI::DemoFreeFireNew},
+constexpr SetupCPI::Hotkey BenchHotkeys[] = {
+    {Key::Digit1, "Spawn turrets", &SetupCPI::SpawnTurret},
+    {Key::Digit2, "Spawn zombies", &SetupCPI::SpawnCreepButton},
+    {Key::Digit3, "Spawn random zombies", &SetupCPI::SpawnRandomCreeps},
+    {Key::Digit4, "Spawn random turrets", &SetupCPI::SpawnRandomTurret},
+    {Key::Digit5, "Next turret kind", &SetupCPI::NextTurret},
+    {Key::Digit6, "Explode the turrets", &SetupCPI::ExplodeAllTurrets},
+    {Key::Digit7, "Defeat popup in", &SetupCPI::PopInLose},
+    {Key::Digit8, "Defeat popup out", &SetupCPI::PopOutLose},
+    {Key::Digit9, "Victory popup in", &SetupCPI::PopInWin},
+    {Key::Digit0, "Victory popup out", &SetupCPI::PopOutWin},
+    {Key::Keypad0, "Line of bosses", &SetupCPI::SpawnBossHorizontal},
+    {Key::Keypad1, "Army of bosses", &SetupCPI::SpawnArmy},
+    {Key::Keypad2, "Next background", &SetupCPI::NextBackground},
+    {Key::Keypad3, "Finger holds the button", &SetupCPI::DemoHoldButtonAndFinger},
+    {Key::Keypad4, "One turret of each kind", &SetupCPI::SpawnAllTurrets},
+    {Key::Keypad5, "Next tier", &SetupCPI::UpgradeAllTurretsTier},
+    {Key::Keypad6, "Fire the selected items", &SetupCPI::ActivateSelectedItem},
+    {Key::Keypad7, "Free fire for 8 s", &SetupCPI::DemoFreeFire},
+    {Key::Keypad8, "Finger presses fire", &SetupCPI::DemoFreeFireNew},
 };
 
 }  // namespace
@@ -56,9 +55,13 @@ void SetupCPI::OnStart() {
     listTurret = TurretNames();
 }
 
+std::span<const SetupCPI::Hotkey> SetupCPI::Hotkeys() {
+    return BenchHotkeys;
+}
+
 void SetupCPI::OnUpdate() {
-    for (const auto& [key, operation] : Hotkeys) {
-        if (Input::KeyDown(key)) (this->*operation)();
+    for (const Hotkey& hotkey : BenchHotkeys) {
+        if (Input::KeyDown(hotkey.key)) (this->*hotkey.operation)();
     }
 }
 

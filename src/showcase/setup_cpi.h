@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/flow/battle_ports.h"
 #include "battle/units/unit.h"
 #include "engine/animation/animator.h"
+#include "engine/core/key.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 #include "game_data/player/custom_item_reward.h"
@@ -32,6 +34,15 @@ class UnitTurret;
 /// tier, 6 the selected items, 7 free fire, 8 the finger's press.
 class SetupCPI : public ManualSingletonMono<SetupCPI>, public StagingBench {
 public:
+    struct Hotkey {
+        engine::Key key;
+        /// What it does, for the operator.
+        std::string_view label;
+        void (SetupCPI::*operation)();
+    };
+    /// In the order in which they are read each frame; all that are pressed act.
+    static std::span<const Hotkey> Hotkeys();
+
     // What it spawns
 
     /// Empty reads as "gatling_turret".

@@ -41,11 +41,12 @@ TEST_F(Bench, EveryHotkeyWorksAndTheBattleStandsStill) {
         game->Step(0.5);
     }
     game->Step(12);
+    // The stage stands in the fight, and nothing moves it on.
     EXPECT_EQ(GameBattleManager::Instance()->currentBattleState,
-              GameBattleManager::BattleState::None);
+              GameBattleManager::BattleState::Battle);
     GameBattleManager::Instance()->ChangeState(GameBattleManager::BattleState::Start);
     EXPECT_EQ(GameBattleManager::Instance()->currentBattleState,
-              GameBattleManager::BattleState::None);
+              GameBattleManager::BattleState::Battle);
     EXPECT_NE(Supplier<StagingBench>::Find(), nullptr);
     EXPECT_FALSE(UnitTurret::FreeFire);
     EXPECT_FALSE(Stage().IsFlashing());

@@ -353,6 +353,64 @@ TEST_F(DirectorTest, KeysSpawnAndRemoveTurrets) {
     EXPECT_FALSE(std::filesystem::exists(folder / "save.json"));
 }
 
+TEST_F(DirectorTest, DebugAndCameraKeysAllAct) {
+    CPIScript& director = Director();
+    SceneObject& camera = director.mainCamera->Object();
+    const Vec3 rest = camera.Position();
+    director.cameraShakeDuration = 0.5f;
+    director.cameraShakeAmount = 0.3f;
+    Tap(Key::C);
+    EXPECT_NE(camera.Position(), rest) << "shaking";
+    Run(0.6f);
+    EXPECT_EQ(camera.Position(), rest);
+
+    Tap(Key::M);
+    EXPECT_FLOAT_EQ(Time::Scale(), director.slowMotionTimeScale);
+    Run(director.slowMotionDuration + 0.1f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+    const size_t before = SpawnManager::GetActiveCreepList().size();
+    Tap(Key::B);
+    ASSERT_EQ(SpawnManager::GetActiveCreepList().size(), before + 1);
+    const Unit& boss = *SpawnManager::GetActiveCreepList().back();
+    EXPECT_EQ(boss.Properties().PrefabName, director.bossNameToSpawn);
+    Tap(Key::W);
+    Run(4);
+    int wave = 0;
+    for (const CPIEnemyInfo& enemy : director.customEnemyWaves.front().enemies) wave += enemy.count;
+    EXPECT_GE(SpawnManager::GetActiveCreepList().size(), before + 1 + wave - 1);
+
+    Tap(Key::V);
+    Tap(Key::L);
+    EXPECT_TRUE(director.uiVictory->IsActive());
+    EXPECT_TRUE(director.uiDefeat->IsActive());
+
+    // Free flight: E rises, Escape ends it, and R on that frame puts the camera back.
+    director.EnableFreeFlyCamera();
+    const Vec3 start = camera.Position();
+    input.Push(KeyEvent{KeyEvent::Kind::Down, Key::E});
+    Run(0.5f);
+    input.Push(KeyEvent{KeyEvent::Kind::Up, Key::E});
+    Frames();
+    EXPECT_GT(camera.Position().y, start.y + 1);
+    input.Push(KeyEvent{KeyEvent::Kind::Down, Key::Escape});
+    Frames();
+    input.Push(KeyEvent{KeyEvent::Kind::Down, Key::R});
+    input.Push(KeyEvent{KeyEvent::Kind::Up, Key::Escape});
+    Frames(2);
+    input.Push(KeyEvent{KeyEvent::Kind::Up, Key::R});
+    Frames();
+    EXPECT_FALSE(director.enableFreeFlyCamera);
+    EXPECT_LT(Distance(camera.Position(), start), 1e-3f);
+
+    director.debugMode = false;
+    Tap(Key::V);
+    Tap(Key::B);
+    EXPECT_EQ(SpawnManager::GetActiveCreepList().size(), before + 1 + wave)
+        << "without debug mode only T and Y act";
+    EXPECT_EQ(TakeFailures(), 0);
+}
+
 TEST_F(DirectorTest, CameraPathStartsAgainAfterItsEnd) {
     CPIScript& director = Director();
     director.cameraMovementSpeed = 20;

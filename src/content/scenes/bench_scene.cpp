@@ -1,18 +1,23 @@
 #include "content/scenes/bench_scene.h"
 
-#include "content/scenes/battle_core.h"
-#include "content/scenes/battle_endings.h"
+#include "battle/flow/battle_ports.h"
+#include "battle/flow/game_battle_manager.h"
+#include "content/scenes/battle_scene.h"
 #include "content/scenes/kit.h"
+#include "content/scenes/staged_popups.h"
 #include "content/services.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "screens/battle/hold_trigger.h"
+#include "screens/battle/ui_battle.h"
 #include "screens/battle/ui_end_game.h"
+#include "showcase/operator_panel.h"
 #include "showcase/setup_cpi.h"
 
 namespace game {
@@ -28,10 +33,18 @@ constexpr std::string_view ClickClip = R"(clip Click_Animation 0.6
     . position  0: 0 0 0   0.3: 0 -18 0   1: 0 0 0
 end)";
 
-/// Far behind the lane, facing the camera.
-constexpr Vec3 BackdropPlace{-60, 0, 0};
-constexpr float BackdropScale = 9;
-constexpr std::string_view Backdrops[] = {"backdrop_sky", "backdrop", "backdrop_panel"};
+/// The backdrop stands far below the stage, where only its own camera sees it: behind the board,
+/// all over the screen. The workshop's wall first, as in a battle.
+constexpr Vec3 BackdropPlace{0, -1000, 0};
+constexpr float BackdropDistance = 10;
+/// Half the height that the backdrop's camera sees, and a little more that the sprite covers.
+constexpr float BackdropHalfHeight = 5;
+constexpr float BackdropCover = 2.4f * BackdropHalfHeight;
+constexpr std::string_view Backdrops[] = {"backdrop_panel", "backdrop", "backdrop_sky"};
+
+/// What the defeat popup shows.
+constexpr int LostWave = 3;
+constexpr int Waves = 10;
 
 /// Where each item launches from on the screen: the far side of the lane.
 constexpr Vec2 LaunchPoint{540, 300};
@@ -39,14 +52,26 @@ constexpr Vec2 LaunchPoint{540, 300};
 void AddBackdrop(SetupCPI& bench) {
     for (const std::string_view name : Backdrops) bench.listSpriteBG.push_back(LoadSprite(name));
     SceneObject& backdrop = CreateObject("Backdrop", BackdropPlace);
-    backdrop.LookAt(BackdropPlace + Vec3{1, 0, 0});
-    backdrop.SetLocalScale(BackdropScale);
-    bench.bg = backdrop.Add<SpriteRenderer>(bench.listSpriteBG.front());
-}
+    auto& sprite = backdrop.Add<SpriteRenderer>(bench.listSpriteBG.front());
+    bench.bg = sprite;
+    // Stretched over more than the camera sees, whatever the screen's shape.
+    if (const Sprite* shown = sprite.sprite; shown && shown->size.x > 0 && shown->size.y > 0) {
+        const Vec2 natural = shown->size / sprite.pixelsPerUnit;
+        backdrop.SetLocalScale({BackdropCover / natural.x, BackdropCover / natural.y, 1});
+    }
 
-void AddMap(const BattleCore& core) {
-    if (const Template map = FindTemplate("Models/map/map_1")) {
-        Instantiate(*map, core.world.mapContainer);
+    SceneObject& eye = CreateObject("BackdropCamera", BackdropPlace - Vec3{0, 0, BackdropDistance});
+    eye.LookAt(BackdropPlace);
+    auto& camera = eye.Add<Camera>();
+    camera.orthographicSize = BackdropHalfHeight;
+    camera.nearPlane = BackdropDistance / 2;
+    camera.farPlane = BackdropDistance * 2;
+    camera.background = colors::Black;
+    camera.sortOrder = order::Backdrop;
+
+    // The workshop's wall lets it through, and keeps its gears.
+    if (const Ref<SceneObject> workshop = FindObject("Workshop")) {
+        if (const Ref<Image> wall = workshop->GetInChildren<Image>()) wall->color = colors::Clear;
     }
 }
 
@@ -105,17 +130,12 @@ void AddItems(SetupCPI& bench) {
     wall.damage = 2000;
 }
 
-/// The button that the finger presses, which a pointer can hold too, and the finger over it.
-void AddDemoButton(SetupCPI& bench) {
-    SceneObject& canvas = CreateCanvas("Demo", order::Hud);
-    const IconTextButton fire = AddIconTextButton(canvas, "BtnDemoFire", BottomCenter(54, 752, 192),
-                                                  Hue::Red, "icon_aim", "HOLD TO FIRE");
-    SceneObject& button = fire.button.Object();
-    auto& hold = button.Add<HoldTrigger>();
-    hold.OnDown.Add(&bench, &SetupCPI::OnHoldDown);
-    hold.OnUp.Add(&bench, &SetupCPI::OnHoldUp);
-    bench.demoButton = button;
-
+/// The finger presses the HUD's own hold-to-fire button, and rests over it.
+void AddFinger(SetupCPI& bench) {
+    if (const Ref<UIBattle> hud = UIBattle::Instance(); hud && hud->btnFreeFire) {
+        bench.demoButton = hud->btnFreeFire->Object();
+    }
+    SceneObject& canvas = CreateCanvas("Demo", order::Hud + 1);
     SceneObject& finger = AddGroup(canvas, "Finger", BottomCenter(-60, 220, 220));
     AddIcon(finger, "Hand", Stretched(), "icon_finger");
     auto& animator = finger.Add<Animator>();
@@ -124,27 +144,49 @@ void AddDemoButton(SetupCPI& bench) {
     finger.SetActive(false);
 }
 
+/// Sets the fight's look once the board has its size: the board's first pieces, the tray gone and
+/// the fire button in its place. The turrets and zombies are the operator's.
+class BenchStage : public Component {
+    void OnStart() override { StartRoutine(Set()); }
+
+    static Routine Set() {
+        co_await NextFrame();
+        BattleBoard* board = Supplier<BattleBoard>::Find();
+        if (!board) co_return;
+        board->SetupGame();
+        board->ToggleEndAmmoUI(false);
+        // After the HUD's entrance, which brings the tray in.
+        const Ref<UIBattle> hud = UIBattle::Instance();
+        if (hud) co_await Seconds(hud->animationDelay);
+        co_await NextFrame();
+        if (Supplier<BattleBoard>::Find() != board) co_return;
+        board->OnStartBattle();
+        if (hud) hud->HideBottomPanel();
+    }
+};
+
+/// The victory is the battle's own popup; the defeat is a popup of its own, shown as it stands.
 void AddPopups(SetupCPI& bench) {
-    AddBattleEndings();
-    const Ref<SceneObject> canvas = FindObject("EndGame");
-    const Ref<UIEndGame> popup = canvas ? canvas->Get<UIEndGame>() : Ref<UIEndGame>{};
-    if (!popup) return;
-    bench.winPopup = popup->uiContent;
-    bench.losePopup = popup->uiContent;
+    if (const Ref<UIEndGame> popup = UIEndGame::Instance()) bench.winPopup = popup->uiContent;
+
+    bench.losePopup = AddStagedEndPopup(false, LostWave, Waves);
 }
 
 }  // namespace
 
 void BuildBenchScene() {
-    AddServices(Player::Scratch);
-    auto& bench = CreateObject("SetupCPI").Add<SetupCPI>();
-    const BattleCore core = AddBattleCore();
-    AddMap(core);
+    const BattleCore core = AddBattle(Player::Scratch);
+    SceneObject& stage = CreateObject("SetupCPI");
+    auto& bench = stage.Add<SetupCPI>();
+    stage.Add<BenchStage>();
+    // The bench holds the battle in the state it starts in, which would keep the HUD's free fire
+    // off: the stage stands in the fight from the first frame.
+    core.manager.currentBattleState = GameBattleManager::BattleState::Battle;
     AddBackdrop(bench);
     AddItems(bench);
-    AddDemoButton(bench);
+    AddFinger(bench);
     AddPopups(bench);
-    AddToast();
+    AddOperatorPanel(bench, order::Operator);
 }
 
 }  // namespace game

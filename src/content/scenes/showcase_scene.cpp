@@ -3,9 +3,12 @@
 #include "content/scenes/battle_core.h"
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/showcase_staging.h"
+#include "content/scenes/staged_popups.h"
 #include "content/services.h"
+#include "content/theme/sort_order.h"
 #include "screens/battle/ui_battle.h"
 #include "showcase/cpi_script.h"
+#include "showcase/operator_panel.h"
 
 namespace game {
 
@@ -16,13 +19,17 @@ namespace {
 /// Points over the lane that the camera path visits, from the base out to the zombies.
 constexpr Vec3 CameraWaypoints[] = {{22, 26, -8}, {16, 18, 2}, {24, 24, 8}};
 
+/// What the end panels show.
+constexpr int LostWave = 3;
+constexpr int Waves = 10;
+
 /// Stands for the shipped battle's zombies, which the director's own waves replace.
 const std::vector<CPIEnemyWave> CustomWaves = {
     {{{"zombie_walker", 1, 4}, {"zombie_rat", 1, 3}}, 0.5f, 0},
     {{{"zombie_fat", 2, 2}, {"zombie_soldier", 2, 2}}, 0.8f, 0},
 };
 
-void AddDirector(const BattleCore& core) {
+CPIScript& AddDirector(const BattleCore& core) {
     SceneObject& root = CreateObject("CPIScript");
     auto& director = root.Add<CPIScript>();
     director.debugMode = true;
@@ -30,16 +37,19 @@ void AddDirector(const BattleCore& core) {
     director.infiniteEnergy = true;
     director.customEnemyWaves = CustomWaves;
     director.bossSpawnPosContent = core.world.spawnPoint;
+    director.uiVictory = AddStagedEndPopup(true, Waves, Waves);
+    director.uiDefeat = AddStagedEndPopup(false, LostWave, Waves);
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }
     StageShowcase(director);
+    return director;
 }
 
 }  // namespace
 
 void BuildShowcaseScene() {
-    AddDirector(AddBattle(Player::Scratch));
+    AddOperatorPanel(AddDirector(AddBattle(Player::Scratch)), theme::order::Operator);
 }
 
 }  // namespace game

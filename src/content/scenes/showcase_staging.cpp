@@ -34,15 +34,6 @@ void BuildFloatingUpgrade(SceneObject& root) {
     text.color = theme::palette::PaleGold;
 }
 
-SceneObject& AddEndPanel(std::string name, std::string title, Color tint) {
-    SceneObject& panel = CreateCanvas(std::move(name), theme::order::Popup);
-    theme::AddDimmer(panel);
-    theme::AddText(panel, "Title", theme::TopCenter(220, 900, 160), std::move(title),
-                   theme::text::Title.Sized(120).Tinted(tint));
-    panel.SetActive(false);
-    return panel;
-}
-
 std::vector<ScriptedAction> OpeningScript() {
     using enum ScriptedActionType;
     const Vec3 overTurrets{0, 3, PadZ};
@@ -87,8 +78,6 @@ void StageShowcase(CPIScript& director) {
     };
     director.showFloatingUpgrades = true;
     director.floatingUpgradePrefab = LoadTemplate(FloatingUpgrade);
-    director.uiVictory = AddEndPanel("ShowcaseVictory", "VICTORY!", theme::palette::PaleGold);
-    director.uiDefeat = AddEndPanel("ShowcaseDefeat", "DEFEAT", theme::palette::Red);
     if (const Ref<SceneObject> eye = FindObject("Main Camera")) {
         if (const Ref<Camera> camera = eye->Get<Camera>()) camera->nearPlane = CloseUpNearPlane;
     }

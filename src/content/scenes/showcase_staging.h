@@ -8,7 +8,7 @@ class CPIScript;
 void RegisterShowcaseTemplates();
 
 /// Gives the showcase director what the showcase scene offers it: effects, materials, the upgrade
-/// badge, the victory and defeat panels, a camera that may come close, and its opening script.
+/// badge, a camera that may come close, and its opening script.
 void StageShowcase(CPIScript& director);
 
 }  // namespace game

@@ -19,5 +19,7 @@ inline constexpr int Popup = 100;
 inline constexpr int Toast = 200;
 inline constexpr int Tutorial = 300;
 inline constexpr int Transition = 400;
+/// The showcase operator's panel, over all of the game.
+inline constexpr int Operator = 1000;
 
 }  // namespace game::theme::order

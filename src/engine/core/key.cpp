@@ -30,4 +30,8 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view NameOf(Key key) {
+    return Names[static_cast<int>(key)];
+}
+
 }  // namespace engine

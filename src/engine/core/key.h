@@ -21,5 +21,7 @@ inline constexpr int KeyCount = static_cast<int>(Key::RightCtrl) + 1;
 /// The key called "A", "1", "Keypad 3", "F1", "Escape", "Left", "Left Shift" and so on, ignoring
 /// letter case. The names are SDL's.
 std::optional<Key> KeyNamed(std::string_view name);
+/// The name that `KeyNamed` reads.
+std::string_view NameOf(Key key);
 
 }  // namespace engine

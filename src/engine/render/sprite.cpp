@@ -16,16 +16,11 @@ namespace {
 
 using Sprites = std::map<std::string, Sprite, std::less<>>;
 
-const Texture& AddTexture(std::function<Picture()> read) {
-    static std::deque<Texture> textures;
-    return textures.emplace_back(Texture{static_cast<int>(textures.size()) + 1, std::move(read)});
-}
-
 /// An entry is [x, y, width, height, pixels per unit, the four borders].
 Sprites ReadAtlas(const std::string& indexText) {
     const auto index = nlohmann::json::parse(indexText);
     const Vec2 atlasSize{index.at("width").get<float>(), index.at("height").get<float>()};
-    const Texture& texture = AddTexture([] { return ReadPng(RequireResource("Sprites/atlas")); });
+    const Texture& texture = NewTexture([] { return ReadPng(RequireResource("Sprites/atlas")); });
     Sprites sprites;
     for (const auto& [name, entry] : index.at("sprites").items()) {
         const auto n = entry.get<std::array<float, 9>>();
@@ -49,10 +44,15 @@ const Sprites& Atlas() {
 
 Sprite WholeSprite(std::string name, Picture picture) {
     const Vec2 size = picture.size;
-    return {std::move(name), &AddTexture([picture] { return picture; }), {Vec2{0}, Vec2{1}}, size};
+    return {std::move(name), &NewTexture([picture] { return picture; }), {Vec2{0}, Vec2{1}}, size};
 }
 
 }  // namespace
+
+const Texture& NewTexture(std::function<Picture()> read) {
+    static std::deque<Texture> textures;
+    return textures.emplace_back(Texture{static_cast<int>(textures.size()) + 1, std::move(read)});
+}
 
 const Sprite* FindSprite(std::string_view name) {
     const auto found = Atlas().find(name);

@@ -29,6 +29,9 @@ struct Sprite {
     Vec4 border{0};
 };
 
+/// A texture of its own, which lasts as long as the process; `read` runs when it is first drawn.
+const Texture& NewTexture(std::function<Picture()> read);
+
 /// A sprite of the atlas by its exact name; null when there is none.
 const Sprite* FindSprite(std::string_view name);
 /// The same, but a missing sprite is reported as a failure.

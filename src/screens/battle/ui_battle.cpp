@@ -122,8 +122,9 @@ void UIBattle::UpdateZombiesLeft(bool fighting) {
     if (!textZombieRemain) return;
     if (!fighting) return textZombieRemain->SetText({});
     const auto battle = GameBattleManager::Instance();
-    textZombieRemain->SetText(
-        std::to_string(SaturatingSubtract(battle->totalSpawnCreeps, battle->totalKillCreeps)));
+    // Zombies that no wave counted, as a stage spawns them, can make the kills outnumber the rest.
+    textZombieRemain->SetText(std::to_string(
+        std::max(SaturatingSubtract(battle->totalSpawnCreeps, battle->totalKillCreeps), 0)));
 }
 
 void UIBattle::ShowBossHP(Unit& boss) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+/// The end of a battle, won or lost, as the battle's own popup shows it when its animation is done:
+/// the header, the trophy or the skull, the wave reached with its bar, the rewards and the claim
+/// button, which does nothing. It lies over the HUD, and is returned hidden.
+engine::SceneObject& AddStagedEndPopup(bool victory, int wave, int waves);
+
+}  // namespace game

@@ -1,0 +1,638 @@
+#include "showcase/operator_panel.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "engine/core/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "showcase/bench_patterns.h"
+#include "showcase/cpi_script.h"
+#include "showcase/setup_cpi.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// From the top left of the screen, over the left of the lane and the board.
+const ImVec2 PanelPlace{16, 140};
+constexpr float PanelWidth = 640;
+/// Kept clear below the panel when it is at its tallest.
+constexpr float BottomMargin = 40;
+
+// Widgets
+
+/// Buttons side by side, wrapping to the next line where the panel ends.
+class ButtonRow {
+public:
+    bool operator()(const char* label) {
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float width = ImGui::CalcTextSize(label, nullptr, true).x + style.FramePadding.x * 2;
+        if (!first) {
+            const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+            if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) {
+                ImGui::SameLine();
+            }
+        }
+        first = false;
+        return ImGui::Button(label);
+    }
+
+private:
+    bool first = true;
+};
+
+void Heading(const char* text) {
+    ImGui::Spacing();
+    ImGui::TextUnformatted(text);
+    ImGui::Separator();
+}
+
+void Hint(const char* text) {
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", text);
+}
+
+/// Picks one of `names`; an empty value shows `unset` and means the default.
+void NamePicker(const char* label, std::string& value, const std::vector<std::string>& names,
+                const char* unset) {
+    if (!ImGui::BeginCombo(label, value.empty() ? unset : value.c_str())) return;
+    for (const std::string& name : names) {
+        if (ImGui::Selectable(name.c_str(), name == value)) value = name;
+    }
+    ImGui::EndCombo();
+}
+
+void ItemTypePicker(const char* label, CPIItemType& value) {
+    if (!ImGui::BeginCombo(label, std::string(NameOf(value)).c_str())) return;
+    for (int i = 0; i <= static_cast<int>(CPIItemType::BuffSpeed); ++i) {
+        const auto type = static_cast<CPIItemType>(i);
+        if (ImGui::Selectable(std::string(NameOf(type)).c_str(), type == value)) value = type;
+    }
+    ImGui::EndCombo();
+}
+
+void Position(const char* label, Vec3& point) {
+    ImGui::InputFloat3(label, &point.x, "%.1f");
+}
+
+/// Read when the scene starts, so changing it later would change nothing.
+void StartOption(const char* label, bool value) {
+    ImGui::BeginDisabled();
+    ImGui::Checkbox(label, &value);
+    ImGui::EndDisabled();
+}
+
+void Count(const char* label, size_t count) {
+    ImGui::TextDisabled("%s: %zu", label, count);
+}
+
+/// Typed numbers are held to what the commands can take: no negative time, count or level, and no
+/// count that would flood the stage.
+void NumberIn(const char* label, int& value, int lowest, int highest, int step = 1) {
+    ImGui::InputInt(label, &value, step, step * 10);
+    value = std::clamp(value, lowest, highest);
+}
+
+void NonNegative(const char* label, float& value, float step, const char* format = "%.1f") {
+    ImGui::InputFloat(label, &value, step, step * 5, format);
+    value = std::max(value, 0.0f);
+}
+
+constexpr int MostLevels = 100;
+constexpr int MostAtOnce = 50;
+
+template <class Entry>
+void EntryFields(Entry& entry, const std::vector<std::string>& names, const char* unset) {
+    NamePicker("Name", entry.name, names, unset);
+    NumberIn("Level", entry.level, 1, MostLevels);
+    NumberIn("Count", entry.count, 0, MostAtOnce);
+}
+
+void BeginPanel(const char* title) {
+    ImGui::SetNextWindowPos(PanelPlace, ImGuiCond_FirstUseEver);
+    // As tall as what is open, and no taller than the screen.
+    const float tallest = ImGui::GetIO().DisplaySize.y - PanelPlace.y - BottomMargin;
+    ImGui::SetNextWindowSizeConstraints({PanelWidth, 0}, {PanelWidth, tallest});
+    ImGui::Begin(title, nullptr,
+                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextDisabled("Tab hides this panel and shows it again.");
+    ImGui::PushItemWidth(-ImGui::GetFontSize() * 9.5f);
+}
+
+void EndPanel() {
+    ImGui::PopItemWidth();
+    ImGui::End();
+}
+
+bool Section(const char* title, bool open = false) {
+    return ImGui::CollapsingHeader(title, open ? ImGuiTreeNodeFlags_DefaultOpen : 0);
+}
+
+// The director
+
+struct DirectorHotkey {
+    Key key;
+    const char* label;
+    bool needsDebugMode;
+    void (*run)(CPIScript&);
+};
+
+constexpr DirectorHotkey DirectorHotkeys[] = {
+    {Key::T, "Spawn turrets", false, [](CPIScript& d) { d.SpawnTurret(); }},
+    {Key::Y, "Remove the turrets", false, [](CPIScript& d) { d.DeSpawnTurret(); }},
+    {Key::C, "Shake the camera", true,
+     [](CPIScript& d) { d.ShakeCamera(d.cameraShakeDuration, d.cameraShakeAmount); }},
+    {Key::M, "Slow motion", true,
+     [](CPIScript& d) { d.ActivateSlowMotion(d.slowMotionTimeScale, d.slowMotionDuration); }},
+    {Key::B, "Spawn the boss", true,
+     [](CPIScript& d) { d.SpawnBoss(d.bossNameToSpawn, d.bossLevel); }},
+    {Key::W, "First custom wave", true,
+     [](CPIScript& d) {
+         if (!d.customEnemyWaves.empty()) d.SpawnCustomWave(d.customEnemyWaves.front());
+     }},
+    {Key::V, "Victory panel", true, [](CPIScript& d) { d.ShowVictoryUI(true); }},
+    {Key::L, "Defeat panel", true, [](CPIScript& d) { d.ShowDefeatUI(true); }},
+};
+
+/// What the camera tools read while they run. The widest name is the third.
+constexpr std::pair<const char*, const char*> CameraKeys[] = {
+    {"Escape", "Ends free flight, the focus and the orbit"},
+    {"R", "With the Escape that ends free flight: back where it began"},
+    {"WASD, arrows", "Free flight: ahead, back and sideways"},
+    {"E, Q", "Free flight: up and down"},
+};
+
+/// What the operator picks from, read from the tables when the panel first shows.
+struct Names {
+    std::vector<std::string> turrets;
+    std::vector<std::string> creeps;
+    std::vector<std::string> bosses;
+    /// The bench's zombie picker leaves the bosses to its own.
+    std::vector<std::string> benchCreeps;
+
+    void Read() {
+        if (!turrets.empty()) return;
+        turrets = SetupCPI::TurretNamesDropdown();
+        creeps = AllCreepNames();
+        bosses = SetupCPI::BossNamesDropdown();
+        benchCreeps = SetupCPI::CreepNamesDropdown();
+    }
+};
+
+/// What the operator types in for the commands that take arguments.
+struct DirectorArguments {
+    Names names;
+    SpawnEntry turret{"gatling_turret", 1, 1};
+    SpawnEntry creep{"zombie_walker", 1, 3};
+    int waveIndex = 0;
+    int boosterIndex = 0;
+    Vec3 upgradePosition{0, 2, -10};
+    std::string upgradeText = "LEVEL UP!";
+    int soundId = 0;
+    float orbitDuration = 4;
+    float orbitAngle = 90;
+    int montageType = 0;
+    Vec3 shotPosition{0};
+};
+
+void DirectorHotkeyList(CPIScript& director) {
+    if (!Section("Hotkeys", true)) return;
+    if (ImGui::BeginTable("DirectorKeys", 2, ImGuiTableFlags_RowBg)) {
+        ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed,
+                                ImGui::CalcTextSize(CameraKeys[2].first).x);
+        ImGui::TableSetupColumn("Command");
+        for (const DirectorHotkey& hotkey : DirectorHotkeys) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(std::string(NameOf(hotkey.key)).c_str());
+            ImGui::TableNextColumn();
+            ImGui::BeginDisabled(hotkey.needsDebugMode && !director.debugMode);
+            if (ImGui::Button(hotkey.label)) hotkey.run(director);
+            ImGui::EndDisabled();
+        }
+        for (const auto& [keys, meaning] : CameraKeys) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(keys);
+            ImGui::TableNextColumn();
+            ImGui::TextWrapped("%s", meaning);
+        }
+        ImGui::EndTable();
+    }
+    ImGui::Checkbox("Debug mode: every key but T and Y", &director.debugMode);
+}
+
+void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Turrets, bosses and zombies")) return;
+    args.names.Read();
+    const Names& names = args.names;
+    const auto& turrets = names.turrets;
+    const auto& creeps = names.creeps;
+    const auto& bosses = names.bosses;
+
+    NamePicker("Turret", director.selectedTurretName, turrets, "gatling_turret");
+    ImGui::SliderInt("Turrets a press", &director.turretSpawnCount, 1, 5);
+    ButtonRow row;
+    if (row("Spawn turrets")) director.SpawnTurret();
+    if (row("Remove the turrets")) director.DeSpawnTurret();
+    Count("Turrets spawned", director.listTurrets.size());
+
+    Heading("One kind, at a level");
+    ImGui::PushID("Turret");
+    EntryFields(args.turret, turrets, "(none)");
+    ButtonRow turretRow;
+    if (turretRow("Spawn one")) director.SpawnSpecificTurret(args.turret.name, args.turret.level);
+    if (turretRow("Spawn the count")) director.SpawnMultipleTurrets({args.turret});
+    ImGui::PopID();
+
+    Heading("Boss");
+    NamePicker("Boss", director.bossNameToSpawn, bosses, "zombie_boss");
+    NumberIn("Boss level", director.bossLevel, 1, MostLevels);
+    NonNegative("Boss speed", director.speedBoss, 0.5f);
+    Hint("0 keeps its own");
+    StartOption("Boss at the start", director.spawnBossAtStart);
+    if (ImGui::Button("Spawn the boss"))
+        director.SpawnBoss(director.bossNameToSpawn, director.bossLevel);
+
+    Heading("Zombies near their spawn point");
+    ImGui::PushID("Creep");
+    EntryFields(args.creep, creeps, "(none)");
+    if (ImGui::Button("Spawn zombies")) director.SpawnCreeps({args.creep});
+    ImGui::PopID();
+    ImGui::Checkbox("No zombies from waves and lists", &director.disableEnemySpawn);
+    if (ImGui::Button("Kill a random zombie")) director.KillRandomEnemy();
+
+    Heading("Custom waves");
+    const int waves = static_cast<int>(director.customEnemyWaves.size());
+    ImGui::SliderInt("Wave", &args.waveIndex, 0, std::max(waves - 1, 0));
+    NonNegative("Wave pause, s", director.timeBetweenWaves, 1);
+    StartOption("Waves at the start", director.autoStartWaves);
+    ButtonRow waveRow;
+    if (waveRow("Send the wave") && args.waveIndex < waves) {
+        director.SpawnCustomWave(director.customEnemyWaves[static_cast<size_t>(args.waveIndex)]);
+    }
+    if (waveRow("Send every wave")) director.StartEnemyWaves();
+    ImGui::TextDisabled("%d waves; running wave %d", waves, director.currentWaveIndex);
+}
+
+void DirectorBattle(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Battle")) return;
+    NumberIn("Battle gold", director.initialGold, 0, std::numeric_limits<int>::max(), 100);
+    if (ImGui::Button("Set the gold")) director.SetInitialGold(director.initialGold);
+
+    Heading("Boosters");
+    const int boosters = static_cast<int>(director.allBoosterButtons.size());
+    ImGui::SliderInt("Booster", &args.boosterIndex, 0, std::max(boosters - 1, 0));
+    NonNegative("Booster pause, s", director.timeBetweenBoosters, 1);
+    StartOption("Boosters at the start", director.autoActivateBoostersInSequence);
+    ButtonRow boosterRow;
+    if (boosterRow("Press the booster")) director.ActivateBooster(args.boosterIndex);
+    if (boosterRow("Press every booster")) director.StartBoosterSequence();
+    Count("Booster buttons", director.allBoosterButtons.size());
+
+    Heading("End of the wave and of the battle");
+    NonNegative("Wave ends after, s", director.autoAdvanceLevelTime, 5, "%.0f");
+    StartOption("Timed end at the start", director.autoAdvanceLevel);
+    if (ImGui::Button("Start the timed end")) director.StartAutoAdvanceLevel();
+    ButtonRow endRow;
+    if (endRow("Won")) director.DoEndGame(true);
+    if (endRow("Lost")) director.DoEndGame(false);
+    ButtonRow panelRow;
+    if (panelRow("Show victory")) director.ShowVictoryUI(true);
+    if (panelRow("Hide victory")) director.ShowVictoryUI(false);
+    if (panelRow("Show defeat")) director.ShowDefeatUI(true);
+    if (panelRow("Hide defeat")) director.ShowDefeatUI(false);
+}
+
+void DirectorStaging(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Shake, slow motion and recording")) return;
+    NonNegative("Shake, s", director.cameraShakeDuration, 0.1f, "%.2f");
+    NonNegative("Shake strength", director.cameraShakeAmount, 0.05f, "%.2f");
+    if (ImGui::Button("Shake the camera")) {
+        director.ShakeCamera(director.cameraShakeDuration, director.cameraShakeAmount);
+    }
+    ImGui::SliderFloat("Slow time scale", &director.slowMotionTimeScale, 0.05f, 1, "%.2f");
+    NonNegative("Slow real seconds", director.slowMotionDuration, 0.5f);
+    if (ImGui::Button("Slow motion")) {
+        director.ActivateSlowMotion(director.slowMotionTimeScale, director.slowMotionDuration);
+    }
+
+    Heading("Floating upgrade badge");
+    ImGui::Checkbox("Badges shown", &director.showFloatingUpgrades);
+    Position("Badge at", args.upgradePosition);
+    ImGui::InputText("Badge text", &args.upgradeText);
+    if (ImGui::Button("Show the badge")) {
+        director.ShowFloatingUpgrade(args.upgradePosition, args.upgradeText);
+    }
+
+    Heading("Sound");
+    ImGui::SliderInt("Sound", &args.soundId, 0, 2);
+    Hint("0 a coin, 1 a shot, 2 a zombie's hit");
+    if (ImGui::Button("Play the sound")) director.PlaySound("", args.soundId, 1);
+
+    Heading("Recording window");
+    NonNegative("Recording, s", director.recordingDuration, 5, "%.0f");
+    StartOption("Recording at the start", director.enableAutoRecording);
+    ButtonRow recordRow;
+    if (recordRow("Start recording")) director.StartRecording();
+    if (recordRow("Stop recording")) director.StopRecording();
+    ImGui::TextDisabled("%s; %d s since the start",
+                        director.isRecording ? "Recording" : "Not recording", director.timeCountUp);
+}
+
+void DirectorCamera(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Camera")) return;
+    Heading("Path");
+    NonNegative("Path speed", director.cameraMovementSpeed, 0.5f);
+    ImGui::Checkbox("Path loops", &director.loopCameraPath);
+    StartOption("Path at the start", director.enableCustomCameraMovement);
+    ButtonRow pathRow;
+    if (pathRow("Start the path")) director.StartCameraPath();
+    if (pathRow("Stop the path")) director.StopCameraPath();
+    ImGui::TextDisabled("%zu waypoints; heading for %d", director.cameraWaypoints.size(),
+                        director.currentWaypointIndex);
+
+    Heading("Free flight, focus and orbits");
+    NonNegative("Flight speed", director.freeFlySpeed, 1);
+    ButtonRow toolRow;
+    if (toolRow("Free flight")) director.EnableFreeFlyCamera();
+    if (toolRow("Focus on a turret")) director.FocusCameraOnSelectedTurret();
+    if (toolRow("Orbit the focus")) director.OrbitCameraAroundTarget();
+    ImGui::TextDisabled("Free flight %s; focus %s", director.enableFreeFlyCamera ? "on" : "off",
+                        director.cameraFocusTarget ? "set" : "none");
+    NonNegative("Orbit, s", args.orbitDuration, 1);
+    ImGui::InputFloat("Orbit degrees", &args.orbitAngle, 15, 90, "%.0f");
+    if (ImGui::Button("Orbit the turrets"))
+        director.OrbitCameraAround(args.orbitDuration, args.orbitAngle);
+
+    Heading("Montage and finishing shot");
+    ImGui::SliderInt("Montage", &args.montageType, 0, 1);
+    Hint("0: close-ups of the turrets; 1: cuts over the field");
+    if (ImGui::Button("Play the montage")) director.PlayQuickCutMontage(args.montageType);
+    ImGui::Checkbox("Finishing shot allowed", &director.dramaticFinishingShot);
+    Position("Shot at", args.shotPosition);
+    if (ImGui::Button("Finishing shot")) director.TriggerDramaticFinishingShot(args.shotPosition);
+    Count("Effects of the shot", director.vfxToTriggerOnDeath.size());
+}
+
+void DirectorTimeline(CPIScript& director) {
+    if (!Section("Timeline")) return;
+    ButtonRow fileRow;
+    if (fileRow("Load")) director.LoadTimelineFromJSON();
+    if (fileRow("Load the detailed one")) director.LoadDetailedTimelineFromJSON();
+    if (fileRow("Save")) director.SaveTimelineToJSON();
+    if (fileRow("Add the turret setup")) director.AddCurrentSetupToTimeline();
+    ButtonRow playRow;
+    if (playRow("Play")) director.PlayTimeline();
+    if (playRow("Play the detailed one")) director.PlayDetailedTimeline();
+    if (playRow("Stop")) director.StopTimeline();
+    if (playRow("Pause or resume")) director.ToggleTimelinePause();
+    const ShowcaseTimeline& timeline = director.timeline;
+    ImGui::TextDisabled("%zu events; %.1f s; %s%s", timeline.timelineEvents.size(),
+                        timeline.timelineCurrentTime,
+                        timeline.timelineIsPlaying ? "playing" : "stopped",
+                        timeline.timelinePaused ? ", paused" : "");
+}
+
+void DirectorUnits(CPIScript& director) {
+    if (!Section("Units that spawn, and the screen")) return;
+    ImGui::Checkbox("No health bars", &director.hideUIHPBar);
+    ImGui::Checkbox("Endless turrets", &director.infiniteHero);
+    ImGui::Checkbox("Endless ammunition too", &director.infiniteEnergy);
+    ImGui::TextDisabled("These three act when they were set at the start.");
+    StartOption("Turrets at the start", director.autoSpawnHeroesAtStart);
+    StartOption("Grey map", director.mapGreyscale);
+    StartOption("Every screen hidden", director.hideAllUI);
+    StartOption("Only the essential screens", director.showOnlyEssentialUI);
+    Count("Objects hidden in battle", director.listObjectDeactiveOnBattle.size());
+    Count("Grey screen images", director.listUIToGreyScale.size());
+    Count("Non-essential screens", director.nonEssentialUI.size());
+    ImGui::TextDisabled("Victory panel %s, defeat panel %s, badge template %s, seconds label %s",
+                        director.uiVictory ? "set" : "none", director.uiDefeat ? "set" : "none",
+                        director.floatingUpgradePrefab ? "set" : "none",
+                        director.txtTime ? "set" : "none");
+    ImGui::TextDisabled("Bosses appear at %s",
+                        director.bossSpawnPosContent ? "the chosen point" : "(10, 0, 0)");
+    Count("Temporary objects", director.tempSpawnedObjects.size());
+}
+
+// The bench
+
+struct BenchArguments {
+    Names names;
+    SetupCPI::CreepGroup group{"zombie_walker", 1, 5};
+    bool victory = true;
+    int wave = 3;
+    int waves = 10;
+    Vec3 fingerTarget{150, 500, 0};
+    float fingerSeconds = 1;
+};
+
+void BenchHotkeyList(SetupCPI& bench) {
+    if (!Section("Hotkeys", true)) return;
+    if (!ImGui::BeginTable("BenchKeys", 2, ImGuiTableFlags_RowBg)) return;
+    ImGui::TableSetupColumn("Key", ImGuiTableColumnFlags_WidthFixed,
+                            ImGui::CalcTextSize("Keypad 0").x);
+    ImGui::TableSetupColumn("Command");
+    for (const SetupCPI::Hotkey& hotkey : SetupCPI::Hotkeys()) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(std::string(NameOf(hotkey.key)).c_str());
+        ImGui::TableNextColumn();
+        if (ImGui::Button(std::string(hotkey.label).c_str())) (bench.*hotkey.operation)();
+    }
+    ImGui::EndTable();
+}
+
+void BenchTurrets(SetupCPI& bench, BenchArguments& args) {
+    if (!Section("Turrets")) return;
+    args.names.Read();
+    NamePicker("Turret", bench.selectedTurretName, args.names.turrets, "gatling_turret");
+    ImGui::SliderInt("Turrets a press", &bench.turretSpawnCount, 1, 5);
+    ImGui::SliderInt("Tier", &bench.turretTier, 1, 3);
+    ButtonRow row;
+    if (row("Spawn")) bench.SpawnTurret();
+    if (row("Random kind")) bench.SpawnRandomTurret();
+    if (row("One of each")) bench.SpawnAllTurrets();
+    if (row("Next kind")) bench.NextTurret();
+    if (row("Replace them all")) bench.ReplaceAllTurrets();
+    if (row("Next tier")) bench.UpgradeAllTurretsTier();
+    if (row("Remove")) bench.DeSpawnTurret();
+    if (row("Remove all")) bench.DeSpawnAllTurrets();
+    ImGui::TextDisabled("%zu spawned; kind %d of %zu", bench.listTurrets.size(), bench.index,
+                        bench.listTurret.size());
+}
+
+void BenchZombies(SetupCPI& bench, BenchArguments& args) {
+    if (!Section("Zombies and bosses")) return;
+    args.names.Read();
+    NamePicker("Zombie", bench.selectedCreepName, args.names.benchCreeps, "zombie_rat");
+    ImGui::SliderInt("Level", &bench.creepLevel, 1, 10);
+    ImGui::SliderInt("Zombies a press", &bench.creepSpawnCount, 1, 50);
+    ImGui::SliderFloat("Spawn radius", &bench.spawnRadius, 0, 20, "%.1f");
+    ImGui::SliderFloat("Zombie scale", &bench.scaleAllZombie, 1, 5, "%.1f");
+    ButtonRow row;
+    if (row("Spawn")) bench.SpawnCreepButton();
+    if (row("Random kinds")) bench.SpawnRandomCreeps();
+    if (row("One random kind")) bench.SpawnRandomCreep();
+    if (row("One of each")) bench.SpawnAllCreeps();
+    if (row("Remove all")) bench.DeSpawnAllCreeps();
+    Count("Zombies listed", bench.listCreeps.size());
+
+    Heading("One group, at a level");
+    ImGui::PushID("Group");
+    EntryFields(args.group, args.names.creeps, "(none)");
+    if (ImGui::Button("Spawn the group")) bench.SpawnCreeps({args.group});
+    ImGui::PopID();
+
+    Heading("Bosses that nothing kills");
+    NamePicker("Boss", bench.selectedBossName, args.names.bosses, "zombie_fat_boss");
+    ImGui::SliderInt("Bosses in the line", &bench.bossSpawnCount, 1, 10);
+    ImGui::SliderInt("Army rows", &bench.row, 1, 10);
+    ImGui::SliderInt("Army columns", &bench.col, 1, 10);
+    ImGui::SliderFloat("Big boss's pace", &bench.moveSpeed, 1, 10, "%.1f");
+    ButtonRow bossRow;
+    if (bossRow("Line of bosses")) bench.SpawnBossHorizontal();
+    if (bossRow("Army")) bench.SpawnArmy();
+    if (bossRow("Big boss")) bench.SpawnBigBoss();
+}
+
+void BenchUnits(SetupCPI& bench) {
+    if (!Section("Every unit at once")) return;
+    ButtonRow row;
+    if (row("Explode the turrets")) bench.ExplodeAllTurrets();
+    if (row("Kill the zombies")) bench.KillAllCreeps();
+    if (row("Heal the turrets")) bench.HealAllTurrets();
+    if (row("Zombies to 1 HP")) bench.SetAllCreepsTo1HP();
+    if (row("Turrets to 1000 damage")) bench.SetAllTurretTo1000Damage();
+    if (row("Freeze the zombies")) bench.FreezeAllCreeps();
+    if (row("Unfreeze them")) bench.UnfreezeAllCreeps();
+    if (row("Add ammunition")) bench.AddTurretAmmo();
+    if (row("Empty the ammunition")) bench.ResetTurretAmmo();
+    if (row("Reset the scene")) bench.ResetScene();
+    ImGui::TextDisabled("%d s since the start or the reset; booster %s", bench.timeCountUp,
+                        bench.usedBooster ? "used" : "not used");
+}
+
+void BenchPopups(SetupCPI& bench, BenchArguments& args) {
+    if (!Section("Popups and background")) return;
+    ButtonRow row;
+    if (row("Defeat in")) bench.PopInLose();
+    if (row("Defeat out")) bench.PopOutLose();
+    if (row("Victory in")) bench.PopInWin();
+    if (row("Victory out")) bench.PopOutWin();
+    if (row("Victory with no numbers")) bench.ShowVictoryPopupWithFakeReward();
+
+    Heading("End popup with numbers");
+    ImGui::Checkbox("Won", &args.victory);
+    NumberIn("Waves", args.waves, 1, MostLevels);
+    NumberIn("Wave reached", args.wave, 0, args.waves);
+    ButtonRow endRow;
+    if (endRow("Show the end popup"))
+        bench.ShowEndGamePopup(args.victory, args.wave, args.waves, {}, {});
+    if (endRow("End the game")) bench.DoEndGame(args.victory);
+    Hint("Does nothing on the bench");
+
+    Heading("Background");
+    if (ImGui::Button("Next background")) bench.NextBackground();
+    ImGui::SameLine();
+    ImGui::TextDisabled("%d of %zu", bench.currentBGIndex + 1, bench.listSpriteBG.size());
+}
+
+void BenchItems(SetupCPI& bench) {
+    if (!Section("Showcase items")) return;
+    ItemTypePicker("Item", bench.selectedItemType);
+    if (ImGui::Button("Fire the items of that kind")) bench.ActivateSelectedItem();
+    Count("Items in the scene", bench.listCPIItems.size());
+}
+
+void BenchFlashes(SetupCPI& bench) {
+    if (!Section("Turret flashes")) return;
+    TurretFlash& flash = bench.Flash();
+    ImGui::SliderFloat("Half a flash, s", &flash.flashDuration, 0.05f, 1, "%.2f");
+    ImGui::ColorEdit4("Upgrade colour", &flash.upgradeColor.r);
+    ButtonRow row;
+    if (row("Upgrade flash")) bench.StartFlashLoop();
+    if (row("Out-of-ammo flash")) bench.StartOutOfAmmoLoop();
+    if (row("Stop")) bench.StopFlashLoop();
+    if (row("Toggle the flash")) bench.ToggleFlash();
+    if (row("Toggle the red flash")) bench.ToggleOutOfAmmoFlash();
+    ImGui::TextDisabled("%s", bench.IsFlashing() ? "Flashing" : "Not flashing");
+}
+
+void BenchFinger(SetupCPI& bench, BenchArguments& args) {
+    if (!Section("Free fire and the finger")) return;
+    ImGui::SliderInt("Seconds held", &bench.holdTime, 0, 10);
+    ImGui::InputText("Press animation", &bench.clickAnimName);
+    ButtonRow holdRow;
+    if (holdRow("Hold fire")) bench.OnHoldDown();
+    if (holdRow("Release fire")) bench.OnHoldUp();
+    if (holdRow("Finger holds")) bench.OnFingerHoldButton();
+    ButtonRow demoRow;
+    if (demoRow("Finger demonstration")) bench.DemoHoldButtonAndFinger();
+    if (demoRow("Free fire for 8 s")) bench.DemoFreeFire();
+    if (demoRow("Finger presses fire")) bench.DemoFreeFireNew();
+    Position("Finger goes to", args.fingerTarget);
+    NonNegative("In seconds", args.fingerSeconds, 0.5f);
+    if (ImGui::Button("Move the finger and press")) {
+        bench.MoveFingerAndClick(args.fingerTarget, args.fingerSeconds);
+    }
+    ImGui::TextDisabled("%s", bench.isHolding ? "The bench holds fire" : "Fire is not held");
+}
+
+OperatorPanel& AddPanel(int sortOrder, std::function<void()> build) {
+    SceneObject& canvas = CreateCanvas("OperatorPanel", sortOrder);
+    auto& panel = canvas.Add<OperatorPanel>();
+    auto& view = AddWidget(canvas, "Widgets").Add<ImGuiView>();
+    view.build = std::move(build);
+    panel.view = view;
+    return panel;
+}
+
+}  // namespace
+
+void OperatorPanel::OnUpdate() {
+    if (view && Input::KeyDown(Key::Tab)) view->shown = !view->shown;
+}
+
+OperatorPanel& AddOperatorPanel(CPIScript& director, int sortOrder) {
+    const Ref<CPIScript> target = director;
+    return AddPanel(sortOrder, [target, args = DirectorArguments{}]() mutable {
+        if (!target) return;
+        BeginPanel("Showcase director");
+        DirectorHotkeyList(*target);
+        DirectorSpawning(*target, args);
+        DirectorBattle(*target, args);
+        DirectorStaging(*target, args);
+        DirectorCamera(*target, args);
+        DirectorTimeline(*target);
+        DirectorUnits(*target);
+        EndPanel();
+    });
+}
+
+OperatorPanel& AddOperatorPanel(SetupCPI& bench, int sortOrder) {
+    const Ref<SetupCPI> target = bench;
+    return AddPanel(sortOrder, [target, args = BenchArguments{}]() mutable {
+        if (!target) return;
+        BeginPanel("Staging bench");
+        BenchHotkeyList(*target);
+        BenchTurrets(*target, args);
+        BenchZombies(*target, args);
+        BenchUnits(*target);
+        BenchPopups(*target, args);
+        BenchItems(*target);
+        BenchFlashes(*target);
+        BenchFinger(*target, args);
+        EndPanel();
+    });
+}
+
+}  // namespace game
