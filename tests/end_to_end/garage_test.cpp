@@ -172,6 +172,13 @@ TEST_F(GarageTest, ALatePlayersCardsShowTheirTiersTheTopLevelAndWhatCanBeUpgrade
     EXPECT_TRUE(Shows(Turret("canon_turret", "RedDot")));
     EXPECT_EQ(Text(Turret("shotgun_turret", "Foot/Shards/Text")), "34/35");
     EXPECT_FALSE(Shows(Turret("shotgun_turret", "RedDot")));
+    // Enough shards turn the bar green, with an arrow, and the top level keeps it gold.
+    for (const auto& [id, fill, icon] : {std::tuple{"canon_turret", "fill_green", "icon_up"},
+                                         {"shotgun_turret", "fill_gold", "icon_shard"},
+                                         {"gatling_turret", "fill_gold", "icon_shard"}}) {
+        EXPECT_EQ(Sprite(Turret(id, "Foot/Shards/Fill")), fill) << id;
+        EXPECT_EQ(Sprite(Turret(id, "Foot/Shards/Icon")), icon) << id;
+    }
     EXPECT_EQ(Sprite(Turret("shotgun_turret", "Window/Picture")), "shotgun_turret_lv2");
     for (const std::string& id : Cards("Turrets")) {
         EXPECT_EQ(Sprite(Turret(id)), "card_blue") << id;

@@ -144,6 +144,11 @@ TEST_F(QuestsTest, AQuestIsPaidOnceASecondAfterItsClaimAndItsRowThenReadsDone) {
     EXPECT_EQ(done.listImg[game::QuestRowSlot::Background]->color,
               (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(CanPressClaim(done));
+    const auto button = [](const UICommonComp& row) {
+        return row.listImg[game::QuestRowSlot::ClaimBody]->sprite->name;
+    };
+    EXPECT_EQ(button(done), "button_grey");
+    EXPECT_EQ(button(reused), "button_green");
 
     game->Step(2);
     EXPECT_EQ(Live().Currency.Gem(), 40);

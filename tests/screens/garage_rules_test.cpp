@@ -75,20 +75,22 @@ TEST_F(GarageRulesTest, TheShardBarIsFullAtTheTopLevelAndNeverMore) {
         int gems;
         std::string text;
         float fill;
+        bool shardsPay;
         bool affordable;
     };
     const Case cases[] = {
-        {{.level = 1, .shards = 0, .tier = 1}, 0, "0/5", 0, false},
-        {{.level = 3, .shards = 6, .tier = 1}, 300, "6/15", 0.4f, false},
-        {{.level = 3, .shards = 900, .tier = 1}, 300, "900/15", 1, true},
-        {{.level = 24, .shards = 120, .tier = 3}, 2400, "120/120", 1, true},
-        {{.level = 24, .shards = 120, .tier = 3}, 2399, "120/120", 1, false},
-        {{.level = 25, .shards = 900, .tier = 3}, 9999, "MAX", 1, false},
+        {{.level = 1, .shards = 0, .tier = 1}, 0, "0/5", 0, false, false},
+        {{.level = 3, .shards = 6, .tier = 1}, 300, "6/15", 0.4f, false, false},
+        {{.level = 3, .shards = 900, .tier = 1}, 300, "900/15", 1, true, true},
+        {{.level = 24, .shards = 120, .tier = 3}, 2400, "120/120", 1, true, true},
+        {{.level = 24, .shards = 120, .tier = 3}, 2399, "120/120", 1, true, false},
+        {{.level = 25, .shards = 900, .tier = 3}, 9999, "MAX", 1, false, false},
     };
     for (const Case& each : cases) {
         const ShardProgress progress = TurretShardProgress(each.owned);
         EXPECT_EQ(progress.text, each.text);
         EXPECT_FLOAT_EQ(progress.fill, each.fill) << each.text;
+        EXPECT_EQ(HasShardsForTurretLevel(each.owned), each.shardsPay) << each.text;
         EXPECT_EQ(CanAffordTurretLevel(each.owned, each.gems), each.affordable) << each.text;
     }
 }

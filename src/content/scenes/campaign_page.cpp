@@ -24,9 +24,10 @@ constexpr float FieldOfView = 22;
 constexpr Vec2 StageSize{1080, 960};
 /// The island stands just over the rewards, and a taller screen shows more sky above it.
 constexpr float StageBottom = 500;
-/// Relative to "enemy_spawner", in the island's own turn: the first, where a boss goes, at the
-/// back.
-const std::vector<Vec3> ZombieSpots{{0.2f, 0, -2}, {2.1f, 0, 1.5f}, {-0.6f, 0, 1.7f}};
+/// Relative to "enemy_spawner", in the island's own turn (+x toward the turret): the first, where a
+/// boss goes, at the back; the second, which may be a boss too, further along the road; the third
+/// in front. Spread out so, no one hides another or the map.
+const std::vector<Vec3> ZombieSpots{{-1.2f, 0, -2.4f}, {3.4f, 0, -1.8f}, {-0.2f, 0, 1.9f}};
 
 /// The side buttons' rows, and the margin that keeps them off the screen's edges.
 constexpr float SideRowTops[] = {390, 570};

@@ -75,7 +75,8 @@ void AddTurretCard(Parent grid) {
     auto& slots = pressable.button.Object().Add<UICommonComp>();
     const LabelledBar shards =
         AddLabelledBar(card.foot, "Shards", Stretched(18, 0, 0, 0), Hue::Gold);
-    const RectTransform& icon = AddEndIcon(shards.track, "icon_shard").Object().Rect();
+    Image& shardIcon = AddEndIcon(shards.track, "icon_shard");
+    const RectTransform& icon = shardIcon.Object().Rect();
     // A long count keeps clear of the icon, and shrinks rather than run under it.
     const float iconEnd = icon.AnchoredPosition().x + icon.SizeDelta().x;
     Stretched(iconEnd, 0, 10, 0).ApplyTo(shards.label.Object().Rect());
@@ -83,8 +84,12 @@ void AddTurretCard(Parent grid) {
     SceneObject& lock = AddLock(card.window);
     SceneObject& dot = AddRedDot(card.body);
 
-    slots.listImg = {card.picture, shards.fill, card.body};
+    slots.listImg = {card.picture, shards.fill, card.body, shardIcon};
     slots.listSprites = Frames(TurretHue);
+    // The shard bar's fill and icon, before and once the shards pay for the next level.
+    for (const std::string& sprite : {SpriteName("fill", Hue::Gold), SpriteName("fill", Hue::Green),
+                                      std::string("icon_shard"), std::string("icon_up")})
+        slots.listSprites.push_back(LoadSprite(sprite));
     slots.listText = {card.title, level.label, shards.label};
     slots.listGameObject = {dot, lock, level.plate.Object()};
     slots.listButton = {pressable.button};

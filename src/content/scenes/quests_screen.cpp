@@ -110,7 +110,9 @@ void AddQuestRow(Parent content) {
 
     // In the order of `QuestRowSlot`.
     row.listText = {description, first.amount, progress.label, second.amount, claim.caption};
-    row.listImg = {first.icon, progress.fill, second.icon, panel};
+    row.listImg = {first.icon, progress.fill, second.icon, panel, claim.body};
+    row.listSprites = {LoadSprite(SpriteName("button", Hue::Green)),
+                       LoadSprite(SpriteName("button", Hue::Grey))};
     row.listGameObject = {first.slot.Object(), second.slot.Object()};
     row.listButton = {claim.button};
     row.listString = {std::string(ClaimWord)};

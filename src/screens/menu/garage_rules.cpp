@@ -103,9 +103,12 @@ ShardProgress TurretShardProgress(const HeroSlotData& owned) {
             Share(static_cast<float>(owned.shards), static_cast<float>(needed))};
 }
 
+bool HasShardsForTurretLevel(const HeroSlotData& owned) {
+    return owned.level < MaxTurretLevel && owned.shards >= TurretLevelPrice(owned.level).shards;
+}
+
 bool CanAffordTurretLevel(const HeroSlotData& owned, int gems) {
-    const TurretPrice price = TurretLevelPrice(owned.level);
-    return owned.level < MaxTurretLevel && owned.shards >= price.shards && gems >= price.gems;
+    return HasShardsForTurretLevel(owned) && gems >= TurretLevelPrice(owned.level).gems;
 }
 
 bool CanAffordItemLevel(int level, int gems) {

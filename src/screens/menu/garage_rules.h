@@ -42,7 +42,8 @@ struct ShardProgress {
     float fill = 0;
 };
 ShardProgress TurretShardProgress(const HeroSlotData& owned);
-/// Whether the shards and the gems pay for the next level, which there is.
+/// Whether the shards, with or without the gems, pay for the next level, which there is.
+bool HasShardsForTurretLevel(const HeroSlotData& owned);
 bool CanAffordTurretLevel(const HeroSlotData& owned, int gems);
 bool CanAffordItemLevel(int level, int gems);
 

@@ -37,6 +37,14 @@ void ShowFrame(UICommonComp& card, int image, bool unlocked) {
     card.listImg.at(image)->sprite = card.listSprites.at(unlocked ? 1 : 0);
 }
 
+/// Once the shards pay for the next level, the shard bar turns green and shows an arrow for its
+/// icon. A card built without those looks keeps its bar.
+void ShowShardsReady(UICommonComp& card, bool ready) {
+    if (card.listImg.size() < 4 || card.listSprites.size() < 6) return;
+    card.listImg.at(1)->sprite = card.listSprites.at(ready ? 3 : 2);
+    card.listImg.at(3)->sprite = card.listSprites.at(ready ? 5 : 4);
+}
+
 void RebindButton(UICommonComp& card, const Entity& owner, std::function<void()> tapped) {
     Button& button = *card.listButton.at(0);
     button.OnClick.Clear();
@@ -78,6 +86,7 @@ void UIGarage::LoadTurrets() {
         const ShardProgress shards = TurretShardProgress(owned);
         card.listText.at(2)->SetText(shards.text);
         card.listImg.at(1)->fillAmount = shards.fill;
+        ShowShardsReady(card, HasShardsForTurretLevel(owned));
         card.listGameObject.at(0)->SetActive(CanAffordTurretLevel(owned, gems));
 
         RebindButton(card, *this, [turrets, i] {

@@ -210,6 +210,12 @@ void UITask::FillRow(UICommonComp& row, const Quest& quest, ClaimAction onClaimA
     }
     const bool done = quest.isCompleted && quest.rewardClaimed;
     row.listImg.at(QuestRowSlot::Background)->color = done ? ClaimedTint : colors::White;
+    // A claimed quest's button goes grey, so that it reads apart from one still under way. A row
+    // built without those sprites keeps its button.
+    if (row.listImg.size() > QuestRowSlot::ClaimBody && row.listSprites.size() > 1) {
+        row.listImg.at(QuestRowSlot::ClaimBody)->sprite =
+            row.listSprites.at(done ? QuestRowSlot::Claimed : QuestRowSlot::Unclaimed);
+    }
     row.listText.at(QuestRowSlot::ClaimCaption)
         ->SetText(done ? std::string(ClaimedCaption) : row.listString.at(QuestRowSlot::ClaimLabel));
 

@@ -21,7 +21,9 @@ struct ExpShow;
 /// The parts of a quest row's `UICommonComp`, by list.
 namespace QuestRowSlot {
 enum Texts { Description, FirstQuantity, Progress, SecondQuantity, ClaimCaption };
-enum Images { FirstIcon, ProgressFill, SecondIcon, Background };
+enum Images { FirstIcon, ProgressFill, SecondIcon, Background, ClaimBody };
+/// The claim button's body, before and after a claim.
+enum Sprites { Unclaimed, Claimed };
 /// `Rewards` is an element whose parent's layout is redone once the row is filled.
 enum Objects { Rewards, SecondReward };
 enum Buttons { Claim };

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/limiter.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -91,6 +92,37 @@ TEST_F(AudioTest, ABarrageIsThinnedAndNeverClips) {
     };
     EXPECT_LE(barrage(0.125f), 4 * 0.55f * 0.125f + 0.005f);
     EXPECT_LE(barrage(1), Limiter::Ceiling + 1e-5f);
+}
+
+TEST_F(AudioTest, TheWorstOfABusyWaveStaysUnderFullScale) {
+    // What a wave repeats, each clip with as many voices as the mix lets it have, all at once and
+    // at full volume over the battle theme.
+    constexpr const char* Battle[] = {"gun_single",
+                                      "explode",
+                                      "tesla_shock",
+                                      "vfxa_shoot_rocket02",
+                                      "turret_hit",
+                                      "zombie_broke",
+                                      "sfx_creep_attack_hit",
+                                      "sfx_zombie_sound",
+                                      "laser-beam",
+                                      "vfxa_explosion_poof",
+                                      "sfx_flamethrower_fire",
+                                      "sfx_alert_2"};
+    const float peak = CapturePeak([&](const AudioClip*) {
+        AudioSource& music = NewSource();
+        music.clip = LoadAudioClip("Sounds/Musics/battle_theme");
+        music.loop = true;
+        music.Play();
+        for (const char* name : Battle) {
+            const AudioClip* clip = LoadAudioClip(std::string("Sounds/SFXs/") + name);
+            ASSERT_NE(clip, nullptr) << name;
+            AudioSource& source = NewSource();
+            for (int voice = 0; voice < Mixer::VoicesPerClip; ++voice) source.PlayOneShot(clip);
+        }
+    });
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, Limiter::Ceiling + 1e-5f);
 }
 
 TEST_F(AudioTest, PlaysOnTheFrameClockWithoutOutput) {
