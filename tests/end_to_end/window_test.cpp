@@ -27,7 +27,7 @@ protected:
     /// Without a scene, it starts as a player's game does.
     void Open(const std::vector<std::string>& arguments,
               const std::string& scene = "scene_edit_ui") {
-        std::vector<std::string> command{GAME_PROGRAM, "--data-dir", playerFolder.Path()};
+        std::vector<std::string> command{gameProgram, "--data-dir", playerFolder.Path()};
         if (!scene.empty()) command.insert(command.end(), {"--scene", scene});
         command.insert(command.end(), arguments.begin(), arguments.end());
         program.emplace(command, display.ProgramEnvironment());
@@ -57,6 +57,7 @@ protected:
 
     std::string Log() const { return playerFolder.Read("game.log"); }
 
+    std::string gameProgram = GAME_PROGRAM;
     TempFolder playerFolder;
     VirtualDisplay display;
     std::optional<Process> program;
@@ -274,6 +275,27 @@ TEST_F(NewPlayerInTheWindow, BootsIntoTheGuidedBattleAndStartsTheFirstWave) {
 
     program->Signal(SIGTERM);
     ExpectCleanExit();
+}
+
+// Installed, the game finds its resources: the first bubble shows as the driver draws it, with the
+// guide's portrait from the atlas and its text in the game's font.
+TEST_F(NewPlayerInTheWindow, AnInstalledGameRunsFromItsPrefix) {
+    TempFolder prefix;
+    const Outcome install =
+        RunToEnd({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.status, 0) << install.output << install.errors;
+    gameProgram = (prefix / "bin/brassline").string();
+
+    options.size = Vec2i{540, 960};
+    Start("scene_battle");
+    ASSERT_NO_FATAL_FAILURE(Open({"--size", "540x960", "--seed", "1"}, "scene_battle"));
+    const std::optional<Prompt> prompt = NextPrompt();
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(Reaches(*prompt, std::nullopt));
+
+    program->Signal(SIGTERM);
+    ExpectCleanExit();
+    EXPECT_THAT(Log(), Not(HasSubstr("[error]")));
 }
 
 }  // namespace
