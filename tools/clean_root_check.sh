@@ -88,14 +88,15 @@ play_in_a_window() {
         for _ in $(seq 600); do [[ -s $folder/display ]] && break; sleep 0.1; done
         export DISPLAY=:$(cat "$folder/display") SDL_AUDIODRIVER=dummy
         ./play --data-dir "$folder/player" &
-        game=$!
+        play=$!
         for _ in $(seq 1200); do
             grep -q "Started in" "$folder/player/game.log" 2>/dev/null && break
             sleep 0.1
         done
-        kill -TERM "$game"
+        # The game is the only child of ./play by now.
+        kill -TERM $(cat /proc/$play/task/$play/children)
         status=0
-        wait "$game" || status=$?
+        wait "$play" || status=$?
         kill "$server"
         cat "$folder/player/game.log"
         grep -q "Shutting down" "$folder/player/game.log"
