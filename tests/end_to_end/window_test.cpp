@@ -262,13 +262,13 @@ TEST_F(NewPlayerInTheWindow, BootsIntoTheGuidedBattleAndStartsTheFirstWave) {
     for (int prompts = 0; BattleState() != "Battle"; ++prompts) {
         ASSERT_LT(prompts, MostPrompts) << "The tutorial never let the first wave start";
         std::optional<Prompt> prompt = NextPrompt();
-        ASSERT_TRUE(prompt) << "The tutorial asked for nothing before the first wave";
-        ASSERT_TRUE(Reaches(*prompt, last)) << prompts;
+        ASSERT_TRUE(prompt) << "The tutorial asked for nothing by a bubble before the first wave";
+        ASSERT_TRUE(Reaches(*prompt, last)) << "The window did not show prompt " << prompts;
         Follow(prompt->gesture);
         Repeat(prompt->gesture);
         last = std::move(prompt);
     }
-    // A zombie of the first wave comes on in the window too.
+    // The log names each zombie that comes on: the first wave has begun in the window too.
     ASSERT_TRUE(
         Await([&](const Picture&) { return Log().find("Spawn 1: ") != std::string::npos; }, last));
     EXPECT_THAT(Log(), HasSubstr("Started in scene_login"));
