@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
@@ -86,6 +87,30 @@ void VirtualDisplay::Type(const std::string& text) {
 
 void VirtualDisplay::Press(const std::string& key) {
     Xdotool({"key", key});
+}
+
+engine::Picture VirtualDisplay::Capture() {
+    Display* const display = XOpenDisplay(name.c_str());
+    if (!display) throw std::runtime_error("Cannot connect to the display " + name);
+    const Vec2i size = WindowSize();
+    XImage* const image =
+        XGetImage(display, std::stoul(window), 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    if (!image) {
+        XCloseDisplay(display);
+        throw std::runtime_error("Cannot read the window's pixels");
+    }
+    engine::Picture picture(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            picture.At(x, y) = {static_cast<std::uint8_t>((pixel & image->red_mask) >> 16),
+                                static_cast<std::uint8_t>((pixel & image->green_mask) >> 8),
+                                static_cast<std::uint8_t>(pixel & image->blue_mask), 255};
+        }
+    }
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return picture;
 }
 
 std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/picture.h"
 #include "support/process.h"
 
 namespace test {
@@ -33,6 +34,9 @@ public:
     void Type(const std::string& text);
     /// By its X name: "Return", "BackSpace".
     void Press(const std::string& key);
+
+    /// What the window shows now.
+    engine::Picture Capture();
 
 private:
     /// Returns what it printed.
