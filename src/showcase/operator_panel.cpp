@@ -1,7 +1,9 @@
 #include "showcase/operator_panel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,24 @@ constexpr float BottomMargin = 40;
 
 // Widgets
 
+/// Where the panel being built puts its buttons and headings, for `OperatorPanel::Find`.
+std::vector<OperatorPanel::Item>* shownItems = nullptr;
+
+/// Notes where the last widget went, in screen units from the bottom left.
+void Remember(const char* label) {
+    if (!shownItems) return;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const float height = ImGui::GetIO().DisplaySize.y;
+    shownItems->push_back({label, Rect{{min.x, height - max.y}, {max.x - min.x, max.y - min.y}}});
+}
+
+bool Press(const char* label) {
+    const bool pressed = ImGui::Button(label);
+    Remember(label);
+    return pressed;
+}
+
 /// Buttons side by side, wrapping to the next line where the panel ends.
 class ButtonRow {
 public:
@@ -42,7 +62,7 @@ public:
             }
         }
         first = false;
-        return ImGui::Button(label);
+        return Press(label);
     }
 
 private:
@@ -132,7 +152,9 @@ void EndPanel() {
 }
 
 bool Section(const char* title, bool open = false) {
-    return ImGui::CollapsingHeader(title, open ? ImGuiTreeNodeFlags_DefaultOpen : 0);
+    const bool shown = ImGui::CollapsingHeader(title, open ? ImGuiTreeNodeFlags_DefaultOpen : 0);
+    Remember(title);
+    return shown;
 }
 
 // The director
@@ -200,7 +222,34 @@ struct DirectorArguments {
     float orbitAngle = 90;
     int montageType = 0;
     Vec3 shotPosition{0};
+    // Effects
+    int effectIndex = 0;
+    Vec3 effectPosition{0};
+    std::string floatingText = "HOLD THE LINE!";
+    int textSize = 3;
+    float textSeconds = 1;
+    Vec3 textPosition{0, 4, -6};
+    Vec3 flashPosition{0, 1.6f, -9.2f};
+    int upgradeIndex = 0;
+    int upgradeLevel = 2;
+    Vec3 bossHitPosition{0};
+    float fadeSeconds = 1;
+    // Staging
+    float turretScale = 1.5f;
+    int materialIndex = 0;
+    Vec3 blastPosition{0, 0, 2};
+    float blastForce = 500;
+    float blastRadius = 4;
 };
+
+/// What each kind of scripted step is called on the panel, in the order of the kinds.
+constexpr const char* ScriptedActionNames[] = {
+    "Wait",           "Start the camera path", "Stop the camera path", "Spawn a turret",
+    "Spawn a zombie", "Spawn a boss",          "Press a booster",      "Shake the camera",
+    "Slow motion",    "Show victory",          "Show defeat",          "Finishing shot",
+    "Upgrade badge",
+};
+constexpr int ScriptedActionKinds = static_cast<int>(std::size(ScriptedActionNames));
 
 void DirectorHotkeyList(CPIScript& director) {
     if (!Section("Hotkeys", true)) return;
@@ -214,7 +263,7 @@ void DirectorHotkeyList(CPIScript& director) {
             ImGui::TextUnformatted(std::string(NameOf(hotkey.key)).c_str());
             ImGui::TableNextColumn();
             ImGui::BeginDisabled(hotkey.needsDebugMode && !director.debugMode);
-            if (ImGui::Button(hotkey.label)) hotkey.run(director);
+            if (Press(hotkey.label)) hotkey.run(director);
             ImGui::EndDisabled();
         }
         for (const auto& [keys, meaning] : CameraKeys) {
@@ -258,16 +307,15 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
     NonNegative("Boss speed", director.speedBoss, 0.5f);
     Hint("0 keeps its own");
     StartOption("Boss at the start", director.spawnBossAtStart);
-    if (ImGui::Button("Spawn the boss"))
-        director.SpawnBoss(director.bossNameToSpawn, director.bossLevel);
+    if (Press("Spawn the boss")) director.SpawnBoss(director.bossNameToSpawn, director.bossLevel);
 
     Heading("Zombies near their spawn point");
     ImGui::PushID("Creep");
     EntryFields(args.creep, creeps, "(none)");
-    if (ImGui::Button("Spawn zombies")) director.SpawnCreeps({args.creep});
+    if (Press("Spawn zombies")) director.SpawnCreeps({args.creep});
     ImGui::PopID();
     ImGui::Checkbox("No zombies from waves and lists", &director.disableEnemySpawn);
-    if (ImGui::Button("Kill a random zombie")) director.KillRandomEnemy();
+    if (Press("Kill a random zombie")) director.KillRandomEnemy();
 
     Heading("Custom waves");
     const int waves = static_cast<int>(director.customEnemyWaves.size());
@@ -285,7 +333,7 @@ void DirectorSpawning(CPIScript& director, DirectorArguments& args) {
 void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     if (!Section("Battle")) return;
     NumberIn("Battle gold", director.initialGold, 0, std::numeric_limits<int>::max(), 100);
-    if (ImGui::Button("Set the gold")) director.SetInitialGold(director.initialGold);
+    if (Press("Set the gold")) director.SetInitialGold(director.initialGold);
 
     Heading("Boosters");
     const int boosters = static_cast<int>(director.allBoosterButtons.size());
@@ -300,7 +348,7 @@ void DirectorBattle(CPIScript& director, DirectorArguments& args) {
     Heading("End of the wave and of the battle");
     NonNegative("Wave ends after, s", director.autoAdvanceLevelTime, 5, "%.0f");
     StartOption("Timed end at the start", director.autoAdvanceLevel);
-    if (ImGui::Button("Start the timed end")) director.StartAutoAdvanceLevel();
+    if (Press("Start the timed end")) director.StartAutoAdvanceLevel();
     ButtonRow endRow;
     if (endRow("Won")) director.DoEndGame(true);
     if (endRow("Lost")) director.DoEndGame(false);
@@ -315,12 +363,12 @@ void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     if (!Section("Shake, slow motion and recording")) return;
     NonNegative("Shake, s", director.cameraShakeDuration, 0.1f, "%.2f");
     NonNegative("Shake strength", director.cameraShakeAmount, 0.05f, "%.2f");
-    if (ImGui::Button("Shake the camera")) {
+    if (Press("Shake the camera")) {
         director.ShakeCamera(director.cameraShakeDuration, director.cameraShakeAmount);
     }
     ImGui::SliderFloat("Slow time scale", &director.slowMotionTimeScale, 0.05f, 1, "%.2f");
     NonNegative("Slow real seconds", director.slowMotionDuration, 0.5f);
-    if (ImGui::Button("Slow motion")) {
+    if (Press("Slow motion")) {
         director.ActivateSlowMotion(director.slowMotionTimeScale, director.slowMotionDuration);
     }
 
@@ -328,14 +376,9 @@ void DirectorStaging(CPIScript& director, DirectorArguments& args) {
     ImGui::Checkbox("Badges shown", &director.showFloatingUpgrades);
     Position("Badge at", args.upgradePosition);
     ImGui::InputText("Badge text", &args.upgradeText);
-    if (ImGui::Button("Show the badge")) {
+    if (Press("Show the badge")) {
         director.ShowFloatingUpgrade(args.upgradePosition, args.upgradeText);
     }
-
-    Heading("Sound");
-    ImGui::SliderInt("Sound", &args.soundId, 0, 2);
-    Hint("0 a coin, 1 a shot, 2 a zombie's hit");
-    if (ImGui::Button("Play the sound")) director.PlaySound("", args.soundId, 1);
 
     Heading("Recording window");
     NonNegative("Recording, s", director.recordingDuration, 5, "%.0f");
@@ -369,21 +412,161 @@ void DirectorCamera(CPIScript& director, DirectorArguments& args) {
                         director.cameraFocusTarget ? "set" : "none");
     NonNegative("Orbit, s", args.orbitDuration, 1);
     ImGui::InputFloat("Orbit degrees", &args.orbitAngle, 15, 90, "%.0f");
-    if (ImGui::Button("Orbit the turrets"))
-        director.OrbitCameraAround(args.orbitDuration, args.orbitAngle);
+    if (Press("Orbit the turrets")) director.OrbitCameraAround(args.orbitDuration, args.orbitAngle);
 
     Heading("Montage and finishing shot");
     ImGui::SliderInt("Montage", &args.montageType, 0, 1);
     Hint("0: close-ups of the turrets; 1: cuts over the field");
-    if (ImGui::Button("Play the montage")) director.PlayQuickCutMontage(args.montageType);
+    if (Press("Play the montage")) director.PlayQuickCutMontage(args.montageType);
     ImGui::Checkbox("Finishing shot allowed", &director.dramaticFinishingShot);
     Position("Shot at", args.shotPosition);
-    if (ImGui::Button("Finishing shot")) director.TriggerDramaticFinishingShot(args.shotPosition);
+    if (Press("Finishing shot")) director.TriggerDramaticFinishingShot(args.shotPosition);
     Count("Effects of the shot", director.vfxToTriggerOnDeath.size());
 }
 
+void DirectorEffects(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Effects and overlays")) return;
+    Heading("Particle effects");
+    const int effects = static_cast<int>(director.particleEffects.size());
+    ImGui::SliderInt("Effect", &args.effectIndex, 0, std::max(effects - 1, 0));
+    Position("Effect at", args.effectPosition);
+    Hint("The zero point: at the focus target, or else ahead of the camera");
+    ButtonRow effectRow;
+    if (effectRow("Spawn the effect"))
+        director.SpawnParticleEffect(args.effectIndex, args.effectPosition);
+    if (effectRow("Muzzle flash")) director.ShowMuzzleFlash(args.flashPosition);
+    Position("Flash at", args.flashPosition);
+    Count("Particle effects", director.particleEffects.size());
+
+    Heading("Floating text");
+    ImGui::InputText("Text", &args.floatingText);
+    ImGui::SliderInt("Size", &args.textSize, 0, 4);
+    NonNegative("Held, s", args.textSeconds, 0.5f);
+    Position("Text at", args.textPosition);
+    if (Press("Show the text")) {
+        director.ShowFloatingText(args.floatingText, args.textPosition, args.textSize,
+                                  args.textSeconds);
+    }
+
+    Heading("Sound");
+    ImGui::SliderInt("Sound", &args.soundId, 0, 2);
+    Hint("0 a coin, 1 a shot, 2 a zombie's hit");
+    if (Press("Play the sound")) director.PlaySound("", args.soundId, 1);
+
+    Heading("Turrets and the boss");
+    NumberIn("Turret", args.upgradeIndex, 0, 4);
+    NumberIn("New level", args.upgradeLevel, 1, MostLevels);
+    ButtonRow turretRow;
+    if (turretRow("Upgrade the turret"))
+        director.UpgradeTurret(args.upgradeIndex, args.upgradeLevel);
+    if (turretRow("Power up the turrets")) director.ActivatePowerUp("", 0);
+    Position("Boss hit at", args.bossHitPosition);
+    ButtonRow bossRow;
+    if (bossRow("Boss bar")) director.ShowBossHealthBar(true);
+    if (bossRow("Boss hit")) director.ShowBossTakeDamage(args.bossHitPosition);
+    if (bossRow("Boss death")) director.TriggerBossDeath();
+
+    Heading("The screen");
+    NonNegative("Fade, s", args.fadeSeconds, 0.5f);
+    ButtonRow screenRow;
+    if (screenRow("Flash")) director.ApplyScreenFlash();
+    if (screenRow("Fade in")) director.ApplyScreenFade(args.fadeSeconds, true);
+    if (screenRow("Fade out")) director.ApplyScreenFade(args.fadeSeconds, false);
+    if (screenRow("Rewards")) director.ShowRewards();
+    if (screenRow("Install button")) director.ShowInstallButton();
+}
+
+void MaterialPicker(CPIScript& director, int& index) {
+    const auto& materials = director.specialMaterials;
+    index = std::clamp(index, 0, std::max(static_cast<int>(materials.size()) - 1, 0));
+    const char* shown =
+        materials.empty() ? "(none)" : materials[static_cast<size_t>(index)].name.c_str();
+    if (!ImGui::BeginCombo("Material", shown)) return;
+    for (size_t i = 0; i < materials.size(); ++i) {
+        if (ImGui::Selectable(materials[i].name.c_str(), static_cast<int>(i) == index))
+            index = static_cast<int>(i);
+    }
+    ImGui::EndCombo();
+}
+
+void DirectorStagingCommands(CPIScript& director, DirectorArguments& args) {
+    if (!Section("Staging the turrets and zombies")) return;
+    ButtonRow row;
+    if (row("Light a random turret")) director.SelectRandomTurret();
+    if (row("Move a random turret")) director.RelocateSelectedTurret();
+    ImGui::SliderFloat("Scale", &args.turretScale, 0.25f, 3, "%.2f");
+    if (Press("Scale a random turret")) director.ScaleSelectedTurret(args.turretScale);
+    MaterialPicker(director, args.materialIndex);
+    if (Press("Dress the turrets")) director.ApplySpecialMaterialToTurrets(args.materialIndex);
+    Count("Special materials", director.specialMaterials.size());
+
+    Heading("Explosion");
+    Position("Blast at", args.blastPosition);
+    NonNegative("Force", args.blastForce, 50, "%.0f");
+    NonNegative("Radius", args.blastRadius, 0.5f);
+    ButtonRow blastRow;
+    if (blastRow("Explosion"))
+        director.CreateExplosionEffect(args.blastPosition, args.blastForce, args.blastRadius);
+    if (blastRow("Walk the zombies")) director.SetWaypointsForCreeps();
+    Hint("One after another along three random points");
+}
+
+void ScriptedActionFields(ScriptedAction& action) {
+    int kind = static_cast<int>(action.actionType);
+    const char* name = kind >= 0 && kind < ScriptedActionKinds ? ScriptedActionNames[kind] : "?";
+    if (ImGui::BeginCombo("Kind", name)) {
+        for (int i = 0; i < ScriptedActionKinds; ++i) {
+            if (ImGui::Selectable(ScriptedActionNames[i], i == kind)) kind = i;
+        }
+        ImGui::EndCombo();
+        action.actionType = static_cast<ScriptedActionType>(kind);
+    }
+    NonNegative("After, s", action.timeDelay, 0.5f, "%.2f");
+    ImGui::InputText("Name", &action.stringParam1);
+    ImGui::InputInt("Number", &action.intParam1);
+    ImGui::InputFloat("First value", &action.floatParam1, 0.1f, 1, "%.2f");
+    ImGui::InputFloat("Second value", &action.floatParam2, 0.1f, 1, "%.2f");
+    Position("Point", action.vector3Param);
+    NonNegative("Wait, s", action.duration, 0.5f, "%.2f");
+}
+
+void DirectorScript(CPIScript& director) {
+    if (!Section("Scripted actions")) return;
+    auto& actions = director.scriptedActions;
+    std::optional<size_t> removed;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        const int kind = static_cast<int>(actions[i].actionType);
+        const char* name =
+            kind >= 0 && kind < ScriptedActionKinds ? ScriptedActionNames[kind] : "?";
+        const bool open =
+            ImGui::TreeNode("Step", "%zu: %s after %.2f s", i + 1, name, actions[i].timeDelay);
+        if (open) {
+            ScriptedActionFields(actions[i]);
+            if (Press("Remove the step")) removed = i;
+            ImGui::TreePop();
+        }
+        ImGui::PopID();
+    }
+    if (removed) actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(*removed));
+    ButtonRow row;
+    if (row("Add a step")) actions.emplace_back();
+    if (row("Run the script")) director.StartScriptedActions();
+    Hint("Runs side by side with any run under way");
+    Count("Steps", actions.size());
+}
+
 void DirectorTimeline(CPIScript& director) {
-    if (!Section("Timeline")) return;
+    if (!Section("Timeline", true)) return;
+    ImGui::BeginDisabled(director.timeline.timelineIsPlaying);
+    if (Press("Play the trailer")) {
+        // From a clear stage: the trailer brings its own turrets.
+        director.DeSpawnTurret();
+        director.LoadDetailedTimelineFromJSON();
+        director.PlayDetailedTimeline();
+    }
+    ImGui::EndDisabled();
+    Hint("Removes the director's turrets, then loads the detailed timeline and plays it");
     ButtonRow fileRow;
     if (fileRow("Load")) director.LoadTimelineFromJSON();
     if (fileRow("Load the detailed one")) director.LoadDetailedTimelineFromJSON();
@@ -446,7 +629,7 @@ void BenchHotkeyList(SetupCPI& bench) {
         ImGui::TableNextColumn();
         ImGui::TextUnformatted(std::string(NameOf(hotkey.key)).c_str());
         ImGui::TableNextColumn();
-        if (ImGui::Button(std::string(hotkey.label).c_str())) (bench.*hotkey.operation)();
+        if (Press(std::string(hotkey.label).c_str())) (bench.*hotkey.operation)();
     }
     ImGui::EndTable();
 }
@@ -489,7 +672,7 @@ void BenchZombies(SetupCPI& bench, BenchArguments& args) {
     Heading("One group, at a level");
     ImGui::PushID("Group");
     EntryFields(args.group, args.names.creeps, "(none)");
-    if (ImGui::Button("Spawn the group")) bench.SpawnCreeps({args.group});
+    if (Press("Spawn the group")) bench.SpawnCreeps({args.group});
     ImGui::PopID();
 
     Heading("Bosses that nothing kills");
@@ -541,7 +724,7 @@ void BenchPopups(SetupCPI& bench, BenchArguments& args) {
     Hint("Does nothing on the bench");
 
     Heading("Background");
-    if (ImGui::Button("Next background")) bench.NextBackground();
+    if (Press("Next background")) bench.NextBackground();
     ImGui::SameLine();
     ImGui::TextDisabled("%d of %zu", bench.currentBGIndex + 1, bench.listSpriteBG.size());
 }
@@ -549,7 +732,7 @@ void BenchPopups(SetupCPI& bench, BenchArguments& args) {
 void BenchItems(SetupCPI& bench) {
     if (!Section("Showcase items")) return;
     ItemTypePicker("Item", bench.selectedItemType);
-    if (ImGui::Button("Fire the items of that kind")) bench.ActivateSelectedItem();
+    if (Press("Fire the items of that kind")) bench.ActivateSelectedItem();
     Count("Items in the scene", bench.listCPIItems.size());
 }
 
@@ -581,7 +764,7 @@ void BenchFinger(SetupCPI& bench, BenchArguments& args) {
     if (demoRow("Finger presses fire")) bench.DemoFreeFireNew();
     Position("Finger goes to", args.fingerTarget);
     NonNegative("In seconds", args.fingerSeconds, 0.5f);
-    if (ImGui::Button("Move the finger and press")) {
+    if (Press("Move the finger and press")) {
         bench.MoveFingerAndClick(args.fingerTarget, args.fingerSeconds);
     }
     ImGui::TextDisabled("%s", bench.isHolding ? "The bench holds fire" : "Fire is not held");
@@ -591,12 +774,26 @@ OperatorPanel& AddPanel(int sortOrder, std::function<void()> build) {
     SceneObject& canvas = CreateCanvas("OperatorPanel", sortOrder);
     auto& panel = canvas.Add<OperatorPanel>();
     auto& view = AddWidget(canvas, "Widgets").Add<ImGuiView>();
-    view.build = std::move(build);
+    view.build = [panel = Ref<OperatorPanel>(panel), build = std::move(build)] {
+        if (!panel) return;
+        panel->items.clear();
+        shownItems = &panel->items;
+        build();
+        shownItems = nullptr;
+    };
     panel.view = view;
     return panel;
 }
 
 }  // namespace
+
+std::optional<Rect> OperatorPanel::Find(std::string_view label) const {
+    if (!IsShown()) return std::nullopt;
+    for (const Item& item : items) {
+        if (item.label == label) return item.rect;
+    }
+    return std::nullopt;
+}
 
 void OperatorPanel::OnUpdate() {
     if (view && Input::KeyDown(Key::Tab)) view->shown = !view->shown;
@@ -612,6 +809,9 @@ OperatorPanel& AddOperatorPanel(CPIScript& director, int sortOrder) {
         DirectorBattle(*target, args);
         DirectorStaging(*target, args);
         DirectorCamera(*target, args);
+        DirectorEffects(*target, args);
+        DirectorStagingCommands(*target, args);
+        DirectorScript(*target);
         DirectorTimeline(*target);
         DirectorUnits(*target);
         EndPanel();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/imgui/imgui_view.h"
 #include "engine/scene/component.h"
@@ -18,7 +21,18 @@ public:
     /// The panel's widgets.
     engine::Ref<engine::ImGuiView> view;
 
+    /// A button or a section's heading, where the panel last drew it.
+    struct Item {
+        std::string label;
+        /// In screen units from the bottom left.
+        engine::Rect rect;
+    };
+    /// Of the last frame, in the order drawn; a folded section's contents are not among them.
+    std::vector<Item> items;
+
     bool IsShown() const { return view && view->shown; }
+    /// The first shown item of that label; none while the panel is hidden.
+    std::optional<engine::Rect> Find(std::string_view label) const;
 
 private:
     void OnUpdate() override;

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "game_data/player/game_data_manager.h"
 #include "showcase/cpi_script.h"
+#include "showcase/operator_panel.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +71,20 @@ protected:
         Director().LoadTimelineFromJSON();
         Director().PlayTimeline();
         Run(seconds);
+    }
+
+    /// Clicks the panel's button or heading of that label with the pointer, as a quick tap.
+    void Click(std::string_view label) {
+        const auto panels = FindAll<OperatorPanel>();
+        ASSERT_EQ(panels.size(), 1u);
+        const std::optional<Rect> place = panels.front()->Find(label);
+        ASSERT_TRUE(place) << label << " is not on the panel";
+        const Vec2 at = place->Center();
+        input.Push(PointerEvent{PointerEvent::Kind::Move, at});
+        Frames();
+        input.Push(PointerEvent{PointerEvent::Kind::Down, at});
+        input.Push(PointerEvent{PointerEvent::Kind::Up, at});
+        Frames(2);
     }
 
     /// Whether an object of that name is in the scene.
@@ -337,6 +352,49 @@ TEST_F(DirectorTest, TheSceneOpensWithItsScript) {
     EXPECT_EQ(Director().listTurrets.size(), 2u);
     EXPECT_EQ(SpawnManager::GetActiveCreepList().size(), 1u);
     EXPECT_TRUE(Shown("Showcase/floating_upgrade") || Shown("floating_upgrade"));
+}
+
+TEST_F(DirectorTest, ThePanelsButtonsRunTheDirectorsCommands) {
+    CPIScript& director = Director();
+    Frames();
+    Click("Spawn turrets");
+    ASSERT_EQ(director.listTurrets.size(), 1u);
+    Click("Hotkeys");
+
+    Click("Staging the turrets and zombies");
+    Click("Light a random turret");
+    EXPECT_EQ(director.cameraFocusTarget, Ref<SceneObject>(director.listTurrets.front()->Object()));
+    Click("Staging the turrets and zombies");
+
+    Click("Effects and overlays");
+    Click("Flash");
+    EXPECT_TRUE(Shown("ScreenFlash"));
+    Click("Effects and overlays");
+
+    Click("Shake, slow motion and recording");
+    Click("Show the badge");
+    EXPECT_TRUE(Shown("Showcase/floating_upgrade") || Shown("floating_upgrade"));
+    Click("Shake, slow motion and recording");
+
+    // The opening script, run again, adds its two turrets.
+    director.scriptedActions = opening;
+    Click("Scripted actions");
+    Click("Run the script");
+    Run(2);
+    EXPECT_EQ(director.listTurrets.size(), 3u);
+    Click("Scripted actions");
+
+    // The trailer begins on a clear stage and brings its own three turrets; a second press while
+    // it plays starts nothing.
+    Click("Play the trailer");
+    EXPECT_TRUE(director.listTurrets.empty());
+    EXPECT_TRUE(director.timeline.timelineIsPlaying);
+    Run(1.2f);
+    Click("Play the trailer");
+    Run(1);
+    ASSERT_EQ(director.listTurrets.size(), 3u);
+    EXPECT_EQ(director.listTurrets.front()->Properties().PrefabName, "shotgun_turret");
+    EXPECT_EQ(TakeFailures(), 0);
 }
 
 TEST_F(DirectorTest, KeysSpawnAndRemoveTurrets) {

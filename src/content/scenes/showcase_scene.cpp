@@ -31,6 +31,8 @@ const std::vector<CPIEnemyWave> CustomWaves = {
 
 CPIScript& AddDirector(const BattleCore& core) {
     SceneObject& root = CreateObject("CPIScript");
+    // It wakes with its options set, as a placed director does.
+    root.SetActive(false);
     auto& director = root.Add<CPIScript>();
     director.debugMode = true;
     director.infiniteHero = true;
@@ -43,6 +45,8 @@ CPIScript& AddDirector(const BattleCore& core) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }
     StageShowcase(director);
+    FrameForRecording(director, core.world);
+    root.SetActive(true);
     return director;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/battle_world.h"
 #include "content/theme/basics.h"
+#include "content/theme/place.h"
 #include "content/theme/sort_order.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
@@ -27,6 +28,16 @@ constexpr std::string_view FinishingEffects[] = {"Specials/explosion", "Effects/
 
 /// Close-ups come within a metre of a turret.
 constexpr float CloseUpNearPlane = 0.3f;
+
+/// The battle's own view of the lane, widened to the whole screen: the pads at the left, the
+/// zombies' way in at the right, and the verges above and below.
+constexpr Vec3 RecordingEye{32.4f, 66, -2};
+constexpr Vec3 RecordingLookAt{-5.7f, 0, -2};
+constexpr float RecordingFieldOfView = 32;
+
+/// The screens that a shot does without: the workshop with its board and tray, the pieces in the
+/// air, and the banners and cards of zombies met for the first time.
+constexpr std::string_view ShotlessScreens[] = {"Workshop", "DragRegion", "NewEnemy"};
 
 void BuildFloatingUpgrade(SceneObject& root) {
     auto& text = root.Add<WorldText>("", 1.2f);
@@ -82,6 +93,22 @@ void StageShowcase(CPIScript& director) {
         if (const Ref<Camera> camera = eye->Get<Camera>()) camera->nearPlane = CloseUpNearPlane;
     }
     director.scriptedActions = OpeningScript();
+}
+
+void FrameForRecording(CPIScript& director, const BattleWorld& world) {
+    theme::Stretched().ApplyTo(world.viewport);
+    if (const Ref<SceneObject> eye = FindObject("Main Camera")) {
+        eye->SetPosition(RecordingEye);
+        eye->LookAt(RecordingLookAt);
+        if (const Ref<Camera> camera = eye->Get<Camera>()) {
+            camera->fieldOfView = RecordingFieldOfView;
+        }
+    }
+    director.showOnlyEssentialUI = true;
+    for (const std::string_view name : ShotlessScreens) {
+        if (const Ref<SceneObject> screen = FindObject(name))
+            director.nonEssentialUI.push_back(screen);
+    }
 }
 
 }  // namespace game
