@@ -45,10 +45,11 @@ constexpr int HelpedLevels = 8;
 constexpr int Unbreakable = 1'000'000;
 constexpr double LongestWave = 300;
 
-/// Each piece alone on a fresh board, fed by the Start piece through two straight pipes of the
-/// third level, against each situation: the zombies it stops for each coin that it costs. The
-/// Overdrive hastens turrets, and the barricade and the frost bomb hold the zombies for them, so
-/// those count what they add to two gatlings that share their pipe.
+/// Each piece alone on a fresh board, fed by the Start piece through a straight pipe of the third
+/// level and a doubler, as a board some waves into a chapter feeds it, against each situation: the
+/// hit points it takes from the zombies for each coin that it costs. The Overdrive hastens turrets,
+/// and the barricade and the frost bomb hold the zombies for them, so those count what they add to
+/// two gatlings that share their pipe, against stronger zombies.
 class PieceWorth : public BoardTest {
 protected:
     /// The hit points that the zombies lost, those that reached the base included; notes the price
@@ -75,9 +76,9 @@ protected:
                 std::map<const game::Unit*, std::pair<std::int64_t, std::int64_t>> now;
                 for (const engine::Ref<game::Unit>& zombie :
                      game::SpawnManager::GetActiveCreepList()) {
-                    if (zombie)
-                        now[&*zombie] = {zombie->GetMaxHP(),
-                                         std::max<std::int64_t>(zombie->GetHP(), 0)};
+                    if (!zombie) continue;
+                    now[&*zombie] = {zombie->GetMaxHP(),
+                                     std::max<std::int64_t>(zombie->GetHP(), 0)};
                 }
                 for (const auto& [zombie, hp] : present) {
                     if (!now.contains(zombie)) taken += hp.first - hp.second;
@@ -110,7 +111,6 @@ TEST_F(PieceWorth, EveryPieceIsWorthItsPriceSomewhereAndNoneIsBestEverywhere) {
     for (const Situation& situation : Situations) table += fmt::format("{:>20}", situation.name);
     for (const Situation& situation : Situations) {
         SCOPED_TRACE(situation.name);
-        // The pieces that help a turret are worth what they add to one.
         const std::vector<Placed> helped = {{"Start", 0, 2},          {"Straight", 1, 2, 0, 3},
                                             {"Straight_X2", 2, 2},    {"Plus", 3, 2, 0, 3},
                                             {"gatling_turret", 3, 1}, {"gatling_turret", 4, 2}};

@@ -136,7 +136,8 @@ void Bot::PlayBattle() {
 
     BattlePlayer player(screen);
     const BattleReport battle = player.PlayBattle([&](const WaveReport& wave) {
-        tally.waveSeconds.push_back(wave.seconds);
+        // A lost wave ends when the base falls, not when its zombies are done.
+        if (wave.end != WaveEnd::Lost) tally.waveSeconds.push_back(wave.seconds);
         if (goal.waveLines) fmt::print(lines, "{}\n", Describe(wave));
     });
     ++tally.battles;

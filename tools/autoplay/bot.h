@@ -25,7 +25,7 @@ struct Tally {
     int failures = 0;
     /// The battles fought on each chapter, won or lost.
     std::map<int, int> battlesByChapter;
-    /// Of game time, every wave that was played to its end, in the order played.
+    /// Of game time, every wave won, in the order played.
     std::vector<double> waveSeconds;
 };
 
