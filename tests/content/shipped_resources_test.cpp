@@ -1,5 +1,3 @@
-#include "engine/storage/resources.h"
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/resources.h"
 #include "game_data/config/config_chapter.h"
 #include "game_data/config/config_chapter_wave.h"
 #include "game_data/config/config_enemy.h"
@@ -28,22 +27,29 @@ using Tables = game::GameConfigManager;
 const fs::path Assets = ASSETS_FOLDER;
 const fs::path Sources = Assets.parent_path() / "src";
 
-/// A source file without its line comments, which name resources only to explain them.
-std::string CodeOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::string code, line;
-    while (std::getline(in, line)) code += std::regex_replace(line, std::regex("//.*"), "") + '\n';
+/// The source files without their line comments, which name resources only to explain them.
+const std::map<std::string, std::string>& SourceCode() {
+    static const std::map<std::string, std::string> code = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Sources)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path());
+            std::string& text = files[fs::relative(entry.path(), Sources).string()];
+            for (std::string line; std::getline(in, line);) {
+                text += line.substr(0, line.find("//")) + '\n';
+            }
+        }
+        return files;
+    }();
     return code;
 }
 
 /// The first capture of `pattern` in every source file, with the file that holds it.
 std::map<std::string, std::string> FindInSources(const std::regex& pattern) {
     std::map<std::string, std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(Sources)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string code = CodeOf(entry.path());
+    for (const auto& [file, code] : SourceCode()) {
         for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it) {
-            found.emplace((*it)[1], fs::relative(entry.path(), Sources).string());
+            found.emplace((*it)[1], file);
         }
     }
     return found;
@@ -59,13 +65,13 @@ bool ShipsAsset(const std::string& path, std::initializer_list<const char*> exte
 }
 
 /// The templates register themselves as the game does, and the tables are the shipped ones.
-class ResourcesTest : public test::EngineTest {
+class ShippedResources : public test::EngineTest {
 protected:
-    ResourcesTest() {
+    ShippedResources() {
         game::RegisterContent();
         Tables::LoadAllConfigLocal();
     }
-    ~ResourcesTest() override { engine::detail::ForgetTemplates(); }
+    ~ShippedResources() override { engine::detail::ForgetTemplates(); }
 
     /// Builds the template, which loads every model, sprite and template that it is made of.
     void ExpectTemplate(const std::string& path, const std::string& askedBy) {
@@ -84,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(ResourcesTest, EveryTemplateBuildsFromModelsAndPicturesThatShip) {
+TEST_F(ShippedResources, EveryTemplateBuildsFromModelsAndPicturesThatShip) {
     const std::vector<std::string> paths = engine::TemplatePaths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) ExpectTemplate(path, "its registration");
@@ -97,7 +103,7 @@ TEST_F(ResourcesTest, EveryTemplateBuildsFromModelsAndPicturesThatShip) {
     }
 }
 
-TEST_F(ResourcesTest, EveryResourceThatTheCodeNamesExists) {
+TEST_F(ShippedResources, EveryResourceThatTheCodeNamesExists) {
     // Whole names in calls that look resources up: FindSprite("fx_glow"), LoadTemplate("...").
     const std::regex sprite(
         R"re(\b(?:FindSprite|LoadSprite|WholeSprite|GetIconCommon)\("([^"{<]+)"[,)])re");
@@ -116,7 +122,7 @@ TEST_F(ResourcesTest, EveryResourceThatTheCodeNamesExists) {
 
     // Clips are named by constants; those that the code plays must ship.
     std::map<std::string, std::string> clipNames;
-    const std::string header = CodeOf(Sources / "game_data/constants/game_sounds.h");
+    const std::string& header = SourceCode().at("game_data/constants/game_sounds.h");
     const std::regex constant(R"re((\w+) = "([^"]+)")re");
     for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it) {
         clipNames[(*it)[1]] = (*it)[2];
@@ -136,7 +142,7 @@ TEST_F(ResourcesTest, EveryResourceThatTheCodeNamesExists) {
     EXPECT_EQ(TakeFailures(), 0);
 }
 
-TEST_F(ResourcesTest, EveryResourceThatATableNamesExists) {
+TEST_F(ShippedResources, EveryResourceThatATableNamesExists) {
     for (const auto& row : Tables::ConfigHero().Records()) {
         const std::string turret = row.prefab + "_lv" + std::to_string(row.tier);
         ExpectTemplate("Models/Turret/" + turret, "ConfigHero");
