@@ -20,6 +20,16 @@ foreach(file IN LISTS plain_files)
         COMMENT "Copying ${file}")
     list(APPEND baked ${resources}/${file})
 endforeach()
+# A copy whose asset was removed must not linger, or the game would go on finding it.
+file(GLOB_RECURSE stale_copies RELATIVE ${resources} ${resources}/*)
+list(FILTER stale_copies EXCLUDE REGEX "^(Portraits|Sprites|Sounds|Fonts|Flags)/")
+if(plain_files)
+    list(REMOVE_ITEM stale_copies ${plain_files})
+endif()
+list(TRANSFORM stale_copies PREPEND ${resources}/)
+if(stale_copies)
+    file(REMOVE ${stale_copies})
+endif()
 
 file(GLOB_RECURSE models CONFIGURE_DEPENDS ${assets}/Models/* ${assets}/Portraits/*)
 # The folder is taken anew, so that a portrait that is no longer listed does not linger.

@@ -111,10 +111,11 @@ json SavedAfterTheFirstChapter(TempFolder& folder, const std::vector<std::string
     command.insert(command.end(), options.begin(), options.end());
     const Outcome outcome = RunToEnd(command);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_THAT(outcome.output,
-                MatchesRegex("battle 1: chapter 1 won in 5 waves[^\n]*\n"
-                             R"([{]"chaptersWon": 1, "battles": 1, "failures": 0[}])"
-                             "\n"));
+    EXPECT_THAT(outcome.output, MatchesRegex("battle 1: chapter 1 won in 5 waves[^\n]*\n"
+                                             R"([{]"chaptersWon": 1, "battles": 1, "failures": 0, )"
+                                             R"("mostBattlesOnAChapter": 1, "hardestChapter": 1, )"
+                                             R"("waveSeconds": [[][0-9]+, [0-9]+, [0-9]+[]][}])"
+                                             "\n"));
     EXPECT_THAT(folder.Read("player/preferences.json"), HasSubstr(R"("CurrentDailyRewardDay": 2)"))
         << "the daily reward was claimed";
     return json::parse(folder.Read("player/save.json"))["PlayerData"];

@@ -1,5 +1,7 @@
 #include "end_to_end/board_test.h"
 
+#include <fstream>
+
 #include "game_data/config/config_pipe_cost.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
@@ -43,7 +45,8 @@ void BoardTest::Open(const PreparedBattle& battle) {
     player.Statistic.LevelMap = battle.chapter;
     player.Data.KeyBattle.lastbattleData = ToSavedBoard(battle);
     player.Data.KeyBattle.lastHP = battle.baseHP;
-    folder.Write("save.json", "{\"PlayerData\": " + PlayerToJson(player) + "}");
+    std::ofstream(options.dataFolder / "save.json")
+        << "{\"PlayerData\": " + PlayerToJson(player) + "}";
     Resume();
     if (!battle.offers.empty()) Offer(battle.offers);
 }

@@ -39,7 +39,8 @@ struct PreparedBattle {
 ///     EXPECT_EQ(PieceOn(2, 0)["level"], 2);
 class BoardTest : public GameTest {
 protected:
-    /// Saves `player` with that battle, starts the scene and waits until the screen is at rest.
+    /// Saves `player` with that battle in the game's folder, starts the scene and waits until the
+    /// screen is at rest.
     void Open(const PreparedBattle& battle = {});
     /// The same from whatever save the folder holds.
     void Resume();

@@ -129,6 +129,9 @@ TEST_F(GarageRulesTest, AnItemShowsItsDamageHitPointsOrSpeedWithTheBonusOfItsLev
     ConfigBonusItemRecord rocket = Item("End_rocket");
     rocket.damage = 50;
     rocket.levelBonus = 10;
+    ConfigBonusItemRecord wall = Item("End_wall");
+    wall.damage = 700;
+    wall.levelBonus = 20;
     struct Case {
         const ConfigBonusItemRecord& item;
         int level;
@@ -140,7 +143,7 @@ TEST_F(GarageRulesTest, AnItemShowsItsDamageHitPointsOrSpeedWithTheBonusOfItsLev
         {rocket, 3, "Damage", "50 <color=green>+10</color>"},
         {Item("End_buff_speed"), 1, "Buff Speed", "30%"},
         {Item("End_buff_speed"), 3, "Buff Speed", "30 <color=green>+2</color>%"},
-        {Item("End_wall"), 2, "HP", "700 <color=green>+140</color>"},
+        {wall, 2, "HP", "700 <color=green>+140</color>"},
     };
     for (const Case& each : cases) {
         const ItemPower power = DescribeItemPower(each.item, each.level);

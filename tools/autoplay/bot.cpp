@@ -1,5 +1,8 @@
 #include "autoplay/bot.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <fmt/ostream.h>
 #include <nlohmann/json.hpp>
 
@@ -26,7 +29,8 @@ constexpr double RestSeconds = 0.25;
 constexpr double PopupSeconds = 0.5;
 constexpr double TutorialPauseSeconds = 3;
 constexpr int MostClaims = 10;
-constexpr int MostDefeatsInARow = 3;
+/// A player who upgrades between battles should need no more than this many on one chapter.
+constexpr int MostDefeatsInARow = 6;
 constexpr int MostTutorialGestures = 200;
 
 std::string SceneOf(const json& state) {
@@ -46,6 +50,20 @@ std::string Describe(int number, const BattleReport& battle) {
                        battle.wavesWon + 1, battle.seconds);
 }
 
+std::string Describe(const WaveReport& wave) {
+    const char* const end = wave.end == WaveEnd::Lost ? "lost" : "won";
+    return fmt::format("chapter {} wave {} {}, base at {} HP, {:.0f} s", wave.chapter, wave.wave,
+                       end, wave.baseHP, wave.seconds);
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    if (values.size() % 2 == 1) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
 /// What the end of a battle shows over its claim button.
 std::string_view EndScreenOf(const Screen& screen) {
     if (screen.Shows("VictoryHeader")) return "victory";
@@ -57,8 +75,20 @@ std::string_view EndScreenOf(const Screen& screen) {
 }  // namespace
 
 std::string ToJson(const Tally& tally) {
-    return fmt::format(R"({{"chaptersWon": {}, "battles": {}, "failures": {}}})", tally.chaptersWon,
-                       tally.battles, tally.failures);
+    int hardest = 0;
+    int most = 0;
+    for (const auto& [chapter, battles] : tally.battlesByChapter) {
+        if (battles > most) std::tie(hardest, most) = std::tuple(chapter, battles);
+    }
+    const std::vector<double>& waves = tally.waveSeconds;
+    const auto [shortest, longest] = waves.empty() ? std::pair(0.0, 0.0)
+                                                   : std::pair(*std::ranges::min_element(waves),
+                                                               *std::ranges::max_element(waves));
+    return fmt::format(
+        R"({{"chaptersWon": {}, "battles": {}, "failures": {}, "mostBattlesOnAChapter": {}, )"
+        R"("hardestChapter": {}, "waveSeconds": [{:.0f}, {:.0f}, {:.0f}]}})",
+        tally.chaptersWon, tally.battles, tally.failures, most, hardest, shortest, Median(waves),
+        longest);
 }
 
 Bot::Bot(Screen& screen, Goal goal, std::ostream& lines)
@@ -105,8 +135,13 @@ void Bot::PlayBattle() {
     if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false, Chapter(state));
 
     BattlePlayer player(screen);
-    const BattleReport battle = player.PlayBattle([](const WaveReport&) {});
+    const BattleReport battle = player.PlayBattle([&](const WaveReport& wave) {
+        // A lost wave ends when the base falls, not when its zombies are done.
+        if (wave.end != WaveEnd::Lost) tally.waveSeconds.push_back(wave.seconds);
+        if (goal.waveLines) fmt::print(lines, "{}\n", Describe(wave));
+    });
     ++tally.battles;
+    ++tally.battlesByChapter[battle.chapter];
     fmt::print(lines, "{}\n", Describe(tally.battles, battle));
     lines.flush();
     for (const auto& [kind, count] : battle.fed) used[kind] += count;

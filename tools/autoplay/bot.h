@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,8 @@ struct Goal {
     /// Stop once this chapter is won; without one, once no chapter is left to fight.
     std::optional<int> chapter;
     bool upgrades = true;
+    /// Also write a line for every wave.
+    bool waveLines = false;
 };
 
 struct Tally {
@@ -20,9 +23,14 @@ struct Tally {
     int battles = 0;
     /// What the game counted: callbacks that threw, missing sprites, sounds and templates.
     int failures = 0;
+    /// The battles fought on each chapter, won or lost.
+    std::map<int, int> battlesByChapter;
+    /// Of game time, every wave won, in the order played.
+    std::vector<double> waveSeconds;
 };
 
-/// The tally as one line of JSON.
+/// The tally as one line of JSON. Past the three counts it tells the most battles fought on one
+/// chapter and on which, and the shortest, median and longest wave in seconds.
 std::string ToJson(const Tally& tally);
 
 /// Plays the game from whichever scene it is in: through the boot screen, in the main menu it

@@ -56,7 +56,8 @@ std::optional<Command> ParseCommand(int argc, const char* const* argv) {
     bool noUpgrades = false;
     CLI::App app(
         "Plays the game without a window, by pointer alone, and ends with one line of JSON:\n"
-        "  {\"chaptersWon\": N, \"battles\": N, \"failures\": N}",
+        "  {\"chaptersWon\": N, \"battles\": N, \"failures\": N, \"mostBattlesOnAChapter\": N,\n"
+        "   \"hardestChapter\": N, \"waveSeconds\": [SHORTEST, MEDIAN, LONGEST]}",
         Name);
     app.set_version_flag("--version", std::string(Name) + " " BRASSLINE_VERSION);
     AddValue(app, "--data-dir", command.options.dataFolder, ParseFolder, "a folder")
@@ -74,6 +75,7 @@ std::optional<Command> ParseCommand(int argc, const char* const* argv) {
         ->type_name("N")
         ->description("Stop once chapter N is won");
     app.add_flag("--no-upgrades", noUpgrades, "Buy no upgrades between battles");
+    app.add_flag("--waves", command.goal.waveLines, "Write a line for every wave too");
     AddValue(app, "--shots", command.shots, ParseFolder, "a folder")
         ->type_name("DIR")
         ->description("Write screenshots to this folder");
