@@ -9,8 +9,11 @@
 #include "end_to_end/game_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game_data/player/client_data_player.h"
+#include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
+#include "screens/menu/ui_garage.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace test {
@@ -255,6 +258,30 @@ TEST_F(TutorialPlay, ARestartAtAnyStepBeginsTheTutorialAgainAndItStillFinishes) 
     EXPECT_LE(Step(), 1);
     Follow([&] { return InBattleTutorial(); });
     EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialBattle"], true);
+}
+
+TEST_F(TutorialPlay, TheGarageRefreshingUnderTheHandKeepsTheStepListening) {
+    game::ClientDataPlayer player;
+    player.Data.KeyTutorial.tutorialBattle = true;
+    player.Statistic.LevelMap = 2;
+    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    Start("scene_main_menu");
+    const auto handOn = [&](std::string_view control) {
+        const json tutorial = Tutorial();
+        const auto widget = game->Find(control);
+        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
+               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
+    };
+    Follow([&] { return !handOn("gatling_turret"); });
+    ASSERT_TRUE(handOn("gatling_turret")) << Tutorial().dump();
+    const int step = Step();
+
+    // Closing any card of the garage lays its list out again, as this does.
+    game::UIGarage::Instance()->LoadUI();
+    game->Tap("gatling_turret");
+    EXPECT_TRUE(game->StepUntil([&] { return Tutorial().is_null() || Step() > step; }, 3));
+    Follow([&] { return Tutorial().is_object(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ void ShowFrame(UICommonComp& card, int image, bool unlocked) {
     card.listImg.at(image)->sprite = card.listSprites.at(unlocked ? 1 : 0);
 }
 
+/// Replaces only the garage's own handler: the tutorial may be listening to the same button.
 void RebindButton(UICommonComp& card, const Entity& owner, std::function<void()> tapped) {
     Button& button = *card.listButton.at(0);
-    button.OnClick.Clear();
+    button.OnClick.RemoveAll(&owner);
     button.OnClick.Add(&owner, std::move(tapped));
 }
 
