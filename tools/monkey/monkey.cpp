@@ -25,8 +25,9 @@ constexpr size_t ActionsKept = 16;
 constexpr size_t FaultsKept = 20;
 
 /// What the game logs as an error in the course of sound play: notes on the tutorial, the quests'
-/// resets, the rewards and the end of a battle, a projectile whose shooter died before it flew, an
-/// upgrade refused, and the ranking while no server answers. Any other error is a fault.
+/// resets, the rewards, the player's level and the end of a battle, a projectile whose shooter died
+/// before it flew, an upgrade refused, and the ranking while no server answers. Any other error is
+/// a fault.
 constexpr std::string_view ExpectedErrors[] = {"Tutorial Done",
                                                "ShowHandGuideClick: ",
                                                "Reset weekly quest",
@@ -37,6 +38,9 @@ constexpr std::string_view ExpectedErrors[] = {"Tutorial Done",
                                                "SrcUnit is null",
                                                "Not enough ",
                                                "Error fetching leaderboard: ",
+                                               "Current EXP: ",
+                                               "Level: ",
+                                               "Exp: ",
                                                "Error updating leaderboard: ",
                                                "Error while fetching data: "};
 
