@@ -284,5 +284,44 @@ TEST_F(TutorialPlay, TheGarageRefreshingUnderTheHandKeepsTheStepListening) {
     EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
 }
 
+TEST_F(TutorialPlay, TheTurretCardCannotBeClosedWhileTheHandPointsAtItsUpgrade) {
+    game::ClientDataPlayer player;
+    player.Data.KeyTutorial.tutorialBattle = true;
+    player.Statistic.LevelMap = 2;
+    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    Start("scene_main_menu");
+    const auto handOn = [&](std::string_view control) {
+        const json tutorial = Tutorial();
+        const auto widget = game->Find(control);
+        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
+               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
+    };
+    const auto handOnUpgrade = [&] {
+        return handOn("TurretInfo/TurretInfoPopup/Panel/BtnUpgrade");
+    };
+    Follow([&] { return !handOn("gatling_turret"); });
+    // A card closed before lays the list out again, so the card opens only after the next step
+    // has taken its lock.
+    game::UIGarage::Instance()->LoadUI();
+    Follow([&] { return !handOnUpgrade(); });
+    ASSERT_TRUE(handOnUpgrade()) << Tutorial().dump();
+
+    // The card opened after the step took its lock; its close, its backdrop and its steps to the
+    // other turrets are locked all the same, so the upgrade stays in reach.
+    for (const char* control :
+         {"TurretInfo/TurretInfoPopup/Panel/BtnClose", "TurretInfo/TurretInfoPopup/Dimmer",
+          "TurretInfo/TurretInfoPopup/Panel/BtnNext", "TurretInfo/TurretInfoPopup/Panel/BtnBack"}) {
+        SCOPED_TRACE(control);
+        const auto widget = game->Find(control);
+        ASSERT_TRUE(widget);
+        // Near a corner: the backdrop's middle lies under the card.
+        game->Tap(widget->rect.min + Vec2{20, 20});
+        game->Step(RestSeconds);
+        EXPECT_TRUE(handOnUpgrade()) << Tutorial().dump();
+    }
+    Follow([&] { return Tutorial().is_object(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
+}
+
 }  // namespace
 }  // namespace test
