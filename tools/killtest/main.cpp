@@ -1,6 +1,7 @@
 // Kills the bot's game at random moments and starts it again on the same folder, checking after
 // each kill that the save still reads, that no progress that was saved went back, and that no
 // claim mark that was saved was lost (a lost mark beside a kept reward is a reward paid twice).
+// When the bot ends by itself, having played all it can, a new player goes on in a new folder.
 
 #include <chrono>
 #include <csignal>
@@ -112,36 +113,50 @@ pid_t StartBot(const fs::path& bot, const fs::path& folder, std::uint64_t seed,
 }
 
 int Run(int kills, std::uint64_t seed, double longest, fs::path folder, const fs::path& bot) {
-    const bool ownFolder = folder.empty();
-    if (ownFolder) {
-        folder = fs::temp_directory_path() / fmt::format("killtest-{}-{}", seed, getpid());
-    }
+    /// A bot that keeps ending by itself before it can be killed, on a new player too, is broken.
+    constexpr int MostEndingsInARow = 3;
+    bool ownFolder = folder.empty();
+    int newPlayers = 0;
+    /// A folder of its own under the system's temporary one; one given is never emptied.
+    const auto newFolder = [&] {
+        return fs::temp_directory_path() /
+               fmt::format("killtest-{}-{}-{}", seed, getpid(), newPlayers);
+    };
+    if (ownFolder) folder = newFolder();
     fs::create_directories(folder);
-    const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
+    const fs::path log =
+        fs::temp_directory_path() / fmt::format("killtest-{}-{}.log", seed, getpid());
     std::mt19937_64 random(seed);
     Progress saved;
     int killed = 0;
     int endedAlone = 0;
+    int endingsInARow = 0;
     int faults = 0;
     const auto fault = [&](const std::string& what) {
         ++faults;
         fmt::print(stderr, "{}: {}\n", Name, what);
     };
-    for (int round = 1; round <= kills && faults == 0; ++round) {
+    for (int round = 1; killed < kills && faults == 0; ++round) {
         const pid_t child = StartBot(bot, folder, seed + round, log);
         const double wait = std::uniform_real_distribution<double>(0.05, longest)(random);
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         int status = 0;
+        bool ended = false;
         if (waitpid(child, &status, WNOHANG) == 0) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             ++killed;
+            endingsInARow = 0;
         } else {
+            ended = true;
             ++endedAlone;
             // The bot ends by itself once no chapter is left, or when it lost one three times.
             if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
                 fault(fmt::format("round {}: the game ended with status {}: {}", round, status,
                                   Text(log)));
+            } else if (++endingsInARow > MostEndingsInARow) {
+                fault(fmt::format("round {}: the game ended by itself {} times in a row: {}", round,
+                                  endingsInARow, Text(log)));
             }
         }
         const std::string output = Text(log);
@@ -157,9 +172,20 @@ int Run(int kills, std::uint64_t seed, double longest, fs::path folder, const fs
         } catch (const std::exception& error) {
             fault(fmt::format("round {}: the save is broken: {}", round, error.what()));
         }
+        // A bot that has played all it can leaves nothing to kill: a new player goes on, so that
+        // every kill falls at a moment of play.
+        if (ended && faults == 0) {
+            if (ownFolder) fs::remove_all(folder);
+            ++newPlayers;
+            folder = newFolder();
+            fs::create_directories(folder);
+            ownFolder = true;
+            saved = {};
+        }
     }
     std::cout << json{{"kills", killed},
                       {"endedAlone", endedAlone},
+                      {"newPlayers", newPlayers},
                       {"chapter", saved.chapter},
                       {"marks", saved.marks.size()},
                       {"faults", faults}}
@@ -190,7 +216,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seeds the moments of the kills and the games");
     app.add_option("--longest", longest, "The longest run before a kill, in seconds; 3 by default")
         ->check(CLI::PositiveNumber);
-    app.add_option("--data-dir", folder, "The player's folder; by default a new one");
+    app.add_option("--data-dir", folder,
+                   "The first player's folder, never emptied; by default a new one");
     app.add_option("--bot", bot, "The bot's program; by default autoplay beside this one");
     CLI11_PARSE(app, argc, argv);
     try {
