@@ -42,7 +42,8 @@ constexpr std::string_view ExpectedErrors[] = {"Tutorial Done",
                                                "Level: ",
                                                "Exp: ",
                                                "Error updating leaderboard: ",
-                                               "Error while fetching data: "};
+                                               "Error while fetching data: ",
+                                               "Failed to update player level: "};
 
 /// The keys that a player may press. The game's debug keys (digits that end a wave, letters that
 /// reset the rewards or the quests, F1) are for its developers, and are left alone.
