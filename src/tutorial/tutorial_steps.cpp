@@ -179,6 +179,9 @@ Routine TutorialManager::SkipIfStillMissing(TutorialBattleData step) {
         OnDoneStep(true);
         co_return;
     }
+    // What shows the control may have opened after the step took its lock: a card opened by the
+    // press that ended the step before, whose close would take the control away for good.
+    if (step.isForceClick) LockAllBtns(step.btnForceClick);
     Routine click = ShowHandGuideClick(button->Object(), step);
     co_await std::move(click);
 }

@@ -1,7 +1,11 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include "game_data/player/client_data_player.h"
+#include "game_data/player/player_json.h"
 #include "support/process.h"
 
 namespace test {
@@ -96,6 +100,59 @@ TEST_F(CommandLine, AnInstalledGameFindsItsResourcesAndAStrayOneSaysThatItCannot
     ExpectRefusal(Run({home / "opt/bin/brassline"}), 3, "no display");
     std::filesystem::remove_all(home / "opt/share");
     ExpectRefusal(Run({home / "opt/bin/brassline"}), 1, "resources are missing");
+}
+
+TEST_F(CommandLine, AFullDiskKeepsTheOldSaveAndSaysSoOnce) {
+    game::ClientDataPlayer player;
+    player.Data.KeyTutorial = {.tutorialLevelUpTurret = true, .tutorialBattle = true};
+    player.Statistic.LevelMap = 3;
+    const std::string saved = "{\"PlayerData\": " + game::PlayerToJson(player) + "}";
+    home.Write("player/save.json", saved);
+    // No file of the game may grow past 512 bytes, as on a disk with no room left; the answers
+    // reach their file through a pipe, which has no such bound.
+    const std::vector<std::string> fullDisk{"sh",
+                                            "-c",
+                                            "(trap '' XFSZ; ulimit -f 1; exec \"$@\") | cat",
+                                            "sh",
+                                            PLAYTEST_PROGRAM,
+                                            "--data-dir",
+                                            home / "player",
+                                            "--scene",
+                                            "scene_main_menu"};
+    const Outcome full = RunToEnd(fullDisk, "step 60\nlog\n", machine);
+    EXPECT_EQ(home.Read("player/save.json"), saved);
+    EXPECT_THAT(full.errors, MatchesRegex("Cannot write the log: [^\n]+game.log[^\n]+\n"));
+    int told = 0;
+    std::istringstream answers(full.output);
+    for (std::string line; std::getline(answers, line);) {
+        const nlohmann::json answer = nlohmann::json::parse(line);
+        if (!answer.contains("messages")) continue;
+        for (const nlohmann::json& message : answer["messages"]) {
+            told += message["text"].get<std::string>().starts_with(
+                "Cannot write " + (home / "player/save.json").string());
+        }
+    }
+    EXPECT_EQ(told, 1) << full.output;
+
+    // With room again, the game goes on from the old save.
+    const Outcome roomy =
+        RunToEnd({PLAYTEST_PROGRAM, "--data-dir", home / "player", "--scene", "scene_main_menu"},
+                 "step 1\nstate\n", machine);
+    EXPECT_EQ(roomy.status, 0);
+    EXPECT_EQ(roomy.errors, "");
+    EXPECT_THAT(roomy.output, HasSubstr("\"LevelMap\":3"));
+}
+
+TEST_F(CommandLine, AReadOnlyFolderIsRefusedAtOnceWithItsName) {
+    if (geteuid() == 0) GTEST_SKIP() << "No folder is read-only to root";
+    std::filesystem::create_directory(home / "locked");
+    std::filesystem::permissions(
+        home / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    for (const char* program : {GAME_PROGRAM, PLAYTEST_PROGRAM}) {
+        ExpectRefusal(Run({program, "--data-dir", home / "locked"}), 1,
+                      "Cannot write to the data folder " + (home / "locked").string());
+    }
+    std::filesystem::permissions(home / "locked", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -217,5 +217,25 @@ TEST_F(DailyRewardTest, AClaimJustBeforeMidnightLetsTheNextOneBeMadeAtMidnight) 
     EXPECT_TRUE(Shows("DailyRewardPopup/Panel/BtnClaim"));
 }
 
+TEST_F(DailyRewardTest, AClaimIsPaidOnceThoughThePreferencesCannotBeWritten) {
+    PlayEarlier([&] {
+        Begin();
+        // A folder in the way of preferences.json: nothing can replace it.
+        std::filesystem::remove(folder.Path() / "preferences.json");
+        std::filesystem::create_directory(folder.Path() / "preferences.json");
+        game->Tap("BtnDaily");
+        game->Tap("BtnClaim");
+        EXPECT_EQ(Held().gems, 100);
+        Quit();
+    });
+    std::filesystem::remove_all(folder.Path() / "preferences.json");
+    Start("scene_main_menu");
+    game->Step(SettleSeconds);
+    EXPECT_FALSE(DotShown());
+    game->Tap("BtnDaily");
+    EXPECT_FALSE(Shows("DailyRewardPopup/Panel/BtnClaim"));
+    EXPECT_EQ(Held().gems, 100);
+}
+
 }  // namespace
 }  // namespace test

@@ -9,8 +9,11 @@
 #include "end_to_end/game_test.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game_data/player/client_data_player.h"
+#include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
+#include "screens/menu/ui_garage.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace test {
@@ -255,6 +258,69 @@ TEST_F(TutorialPlay, ARestartAtAnyStepBeginsTheTutorialAgainAndItStillFinishes) 
     EXPECT_LE(Step(), 1);
     Follow([&] { return InBattleTutorial(); });
     EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialBattle"], true);
+}
+
+TEST_F(TutorialPlay, TheGarageRefreshingUnderTheHandKeepsTheStepListening) {
+    game::ClientDataPlayer player;
+    player.Data.KeyTutorial.tutorialBattle = true;
+    player.Statistic.LevelMap = 2;
+    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    Start("scene_main_menu");
+    const auto handOn = [&](std::string_view control) {
+        const json tutorial = Tutorial();
+        const auto widget = game->Find(control);
+        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
+               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
+    };
+    Follow([&] { return !handOn("gatling_turret"); });
+    ASSERT_TRUE(handOn("gatling_turret")) << Tutorial().dump();
+    const int step = Step();
+
+    // Closing any card of the garage lays its list out again, as this does.
+    game::UIGarage::Instance()->LoadUI();
+    game->Tap("gatling_turret");
+    EXPECT_TRUE(game->StepUntil([&] { return Tutorial().is_null() || Step() > step; }, 3));
+    Follow([&] { return Tutorial().is_object(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
+}
+
+TEST_F(TutorialPlay, TheTurretCardCannotBeClosedWhileTheHandPointsAtItsUpgrade) {
+    game::ClientDataPlayer player;
+    player.Data.KeyTutorial.tutorialBattle = true;
+    player.Statistic.LevelMap = 2;
+    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    Start("scene_main_menu");
+    const auto handOn = [&](std::string_view control) {
+        const json tutorial = Tutorial();
+        const auto widget = game->Find(control);
+        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
+               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
+    };
+    const auto handOnUpgrade = [&] {
+        return handOn("TurretInfo/TurretInfoPopup/Panel/BtnUpgrade");
+    };
+    Follow([&] { return !handOn("gatling_turret"); });
+    // A card closed before lays the list out again, so the card opens only after the next step
+    // has taken its lock.
+    game::UIGarage::Instance()->LoadUI();
+    Follow([&] { return !handOnUpgrade(); });
+    ASSERT_TRUE(handOnUpgrade()) << Tutorial().dump();
+
+    // The card opened after the step took its lock; its close, its backdrop and its steps to the
+    // other turrets are locked all the same, so the upgrade stays in reach.
+    for (const char* control :
+         {"TurretInfo/TurretInfoPopup/Panel/BtnClose", "TurretInfo/TurretInfoPopup/Dimmer",
+          "TurretInfo/TurretInfoPopup/Panel/BtnNext", "TurretInfo/TurretInfoPopup/Panel/BtnBack"}) {
+        SCOPED_TRACE(control);
+        const auto widget = game->Find(control);
+        ASSERT_TRUE(widget);
+        // Near a corner: the backdrop's middle lies under the card.
+        game->Tap(widget->rect.min + Vec2{20, 20});
+        game->Step(RestSeconds);
+        EXPECT_TRUE(handOnUpgrade()) << Tutorial().dump();
+    }
+    Follow([&] { return Tutorial().is_object(); });
+    EXPECT_EQ(game->State()["player"]["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/menu/ui_daily_reward.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/input.h"
 #include "engine/core/wall_clock.h"
@@ -33,6 +34,31 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// The claim is kept in the save, beside the currencies that it pays, so that the two are always
+/// written together: were the mark to be lost and the reward kept, a restart would pay it again.
+/// The preferences keep a copy, from which players of earlier versions go on.
+nlohmann::json SavedClaim(std::string_view key) {
+    const std::optional<std::string> text = Saves().Get(key);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+std::string ClaimText() {
+    const nlohmann::json saved = SavedClaim(ClaimKey);
+    return saved.is_string() ? saved.get<std::string>() : Preferences().GetText(ClaimKey);
+}
+
+int ClaimDay() {
+    const nlohmann::json saved = SavedClaim(DayKey);
+    return saved.is_number_integer() ? saved.get<int>() : Preferences().GetInt(DayKey, 1);
+}
+
+void ForgetClaims() {
+    for (const std::string_view key : {ClaimKey, DayKey}) {
+        Preferences().SetText(key, "");
+        Saves().Delete(key);
+    }
+}
+
 const Sprite* RewardIcon(std::string_view itemId) {
     return SpriteResourceManager::IsInstanceValid()
                ? SpriteResourceManager::Instance()->GetRewardsIcon(itemId)
@@ -49,20 +75,21 @@ void UIDailyReward::OnStart() {
 void UIDailyReward::OnUpdate() {
     UpdateNextRewardTimer();
     UpdateDailyNotification();
-    if (Input::KeyDown(Key::L)) {
-        Preferences().SetText(ClaimKey, "");
-        Preferences().SetText(DayKey, "");
-    }
+    if (Input::KeyDown(Key::L)) ForgetClaims();
 }
 
 void UIDailyReward::LoadPlayerData() {
-    lastClaimTime = ReadClaimTime(Preferences().GetText(ClaimKey), WallClock::Now());
-    currentDay = ReadRewardDay(Preferences().GetInt(DayKey, 1));
+    lastClaimTime = ReadClaimTime(ClaimText(), WallClock::Now());
+    currentDay = ReadRewardDay(ClaimDay());
 }
 
 void UIDailyReward::SavePlayerData() {
-    Preferences().SetText(ClaimKey, WriteClaimTime(lastClaimTime));
+    const std::string claimed = WriteClaimTime(lastClaimTime);
+    Saves().Set(ClaimKey, nlohmann::json(claimed).dump());
+    Saves().Set(DayKey, std::to_string(currentDay));
+    Preferences().SetText(ClaimKey, claimed);
     Preferences().SetInt(DayKey, currentDay);
+    Saves().Flush();
     Preferences().Flush();
 }
 

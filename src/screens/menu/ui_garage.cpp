@@ -45,9 +45,10 @@ void ShowShardsReady(UICommonComp& card, bool ready) {
     card.listImg.at(3)->sprite = card.listSprites.at(ready ? 5 : 4);
 }
 
+/// Replaces only the garage's own handler: the tutorial may be listening to the same button.
 void RebindButton(UICommonComp& card, const Entity& owner, std::function<void()> tapped) {
     Button& button = *card.listButton.at(0);
-    button.OnClick.Clear();
+    button.OnClick.RemoveAll(&owner);
     button.OnClick.Add(&owner, std::move(tapped));
 }
 
