@@ -147,7 +147,8 @@ TEST_F(GraphicsTest, TransparentCapturesHaveSmoothEdgesInStraightAlpha) {
     for (const Picture::Pixel& pixel : picture.pixels) {
         if (pixel[3] == 0 || pixel[3] == 255) continue;
         ++edgePixels;
-        ASSERT_NEAR(pixel[0], 0xC0, 4);
+        // A faint pixel holds its colour in few steps.
+        ASSERT_NEAR(pixel[0], 0xC0, 4 + 128.0 / pixel[3]) << int{pixel[3]};
     }
     EXPECT_GT(edgePixels, 200);
 }
