@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/animator.h"
@@ -68,7 +70,14 @@ void AddWalkers(int count) {
     }
 }
 
-/// The picture of a battle with that many walkers, at 540 x 960. Only drawing is timed.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec * 1e-9;
+}
+
+/// The picture of a battle with that many walkers, at 540 x 960. Only drawing is timed. As the
+/// rasteriser's threads share the machine with others, "work" adds up their time and the caller's.
 void Crowd(benchmark::State& state) {
     Runtime runtime({.seed = 1});
     Screen::Resize({540, 960});
@@ -89,12 +98,16 @@ void Crowd(benchmark::State& state) {
         runtime.Step(1.0f / 60);
         graphics.Draw();
     }
+    double work = 0;
     for (auto _ : state) {
         state.PauseTiming();
         runtime.Step(1.0f / 60);
         state.ResumeTiming();
+        const double start = ProcessSeconds();
         graphics.Draw();
+        work += ProcessSeconds() - start;
     }
+    state.counters["work_ms"] = benchmark::Counter(work * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["calls"] = graphics.Statistics().drawCalls;
     state.counters["triangles"] = graphics.Statistics().triangles;
 }

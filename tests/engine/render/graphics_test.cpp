@@ -147,9 +147,31 @@ TEST_F(GraphicsTest, TransparentCapturesHaveSmoothEdgesInStraightAlpha) {
     for (const Picture::Pixel& pixel : picture.pixels) {
         if (pixel[3] == 0 || pixel[3] == 255) continue;
         ++edgePixels;
-        ASSERT_NEAR(pixel[0], 0xC0, 4);
+        // A faint pixel holds its colour in few steps.
+        ASSERT_NEAR(pixel[0], 0xC0, 4 + 128.0 / pixel[3]) << int{pixel[3]};
     }
     EXPECT_GT(edgePixels, 200);
+}
+
+TEST_F(GraphicsTest, LightBlendsAcrossATriangleOnlyWhereItsCornersDiffer) {
+    // A square of two triangles, its corners on the left facing away from the sun.
+    const auto square = [](Vec3 leftNormal) {
+        auto mesh = std::make_shared<Mesh>();
+        for (const Vec3& corner :
+             {Vec3{-1, 0, -1}, Vec3{-1, 0, 1}, Vec3{1, 0, 1}, Vec3{1, 0, -1}}) {
+            mesh->vertices.push_back(
+                {.position = corner, .normal = corner.x < 0 ? leftNormal : Up});
+        }
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->ComputeBounds();
+        return mesh;
+    };
+    Add(square(Normalized(Vec3{-1, 1, 0})), {-3, 0, 0}, Vec3{2}, Clay);
+    Add(square(Up), {3, 0, 0}, Vec3{2}, Clay);
+    Draw();
+    EXPECT_LT(At(On({-4.5f, 0, 0.5f})).r + 0.05f, At(On({-1.5f, 0, 0.5f})).r);
+    EXPECT_TRUE(Shows(On({1.5f, 0, 0.5f}), SunlitClay));
+    EXPECT_TRUE(Shows(On({4.5f, 0, 0.5f}), SunlitClay));
 }
 
 TEST_F(GraphicsTest, FlatThingsHideBehindMeshesUnlessOnTop) {

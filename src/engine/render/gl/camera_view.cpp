@@ -40,9 +40,14 @@ Quality Quality::OfDevice() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto names = [&](const char* part) { return name.find(part) != name.npos; };
     if (std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, names)) {
-        return {.triangles = 60'000, .samples = 4, .shadowTaps = 1, .shadowScale = 1.4f};
+        // Several samples to a pixel would cost as much as the rest of the frame.
+        return {.triangles = 60'000,
+                .smoothing = {.filter = true},
+                .shadowTaps = 1,
+                .shadowScale = 1.4f};
     }
-    return {.triangles = 1'000'000, .samples = 4, .shadowTaps = 4, .shadowScale = 1.8f};
+    return {
+        .triangles = 1'000'000, .smoothing = {.samples = 4}, .shadowTaps = 4, .shadowScale = 1.8f};
 }
 
 GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
@@ -55,8 +60,9 @@ GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statis
     const Detail detail = budget.Choose(meshes);
     if (shadows) meshPainter.DrawShadows(meshes, detail, *shadows, statistics);
 
-    BeginPicture(camera, size, detail.smoothEdges ? quality.samples : 0);
+    BeginPicture(camera, size, detail.smoothEdges ? quality.smoothing : Smoothing{});
     meshPainter.Draw(meshes, detail, camera, shadows, statistics);
+    if (target->EndMeshes(edgeFilter)) ++statistics.drawCalls;
     DrawFlatThings(camera, worldToClip, size, statistics);
     return target->Resolve();
 }
@@ -72,8 +78,8 @@ ShadowMap* CameraView::AimShadows(const Camera& camera, const Frustum& view, Vec
     return &*shadowMap;
 }
 
-void CameraView::BeginPicture(const Camera& camera, Vec2i size, int samples) {
-    if (!target || !target->Is(size, samples)) target.emplace(size, samples);
+void CameraView::BeginPicture(const Camera& camera, Vec2i size, Smoothing smoothing) {
+    if (!target || !target->Is(size, smoothing)) target.emplace(size, smoothing);
     target->Bind();
     const Color color = camera.background.value_or(colors::Clear);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

@@ -15,7 +15,7 @@ struct Quality {
 
     /// In one camera's picture.
     int triangles = 0;
-    int samples = 0;
+    Smoothing smoothing;
     int shadowTaps = 0;
     /// The shadow map's side, as a multiple of the picture's longer one.
     float shadowScale = 0;
@@ -24,10 +24,12 @@ struct Quality {
 /// Makes one camera's picture in a texture of its own, and keeps what the next frame can reuse.
 class CameraView {
 public:
-    CameraView(const Quality& quality, MeshPainter& meshPainter, BatchPainter& batchPainter)
+    CameraView(const Quality& quality, MeshPainter& meshPainter, BatchPainter& batchPainter,
+               const EdgeFilter& edgeFilter)
         : quality(quality),
           meshPainter(meshPainter),
           batchPainter(batchPainter),
+          edgeFilter(edgeFilter),
           budget(quality.triangles) {}
 
     /// Returns a texture of `size` with premultiplied alpha. Changes the bound framebuffer.
@@ -36,13 +38,14 @@ public:
 private:
     /// Null when the picture has no shadows.
     ShadowMap* AimShadows(const Camera& camera, const Frustum& view, Vec2i size);
-    void BeginPicture(const Camera& camera, Vec2i size, int samples);
+    void BeginPicture(const Camera& camera, Vec2i size, Smoothing smoothing);
     void DrawFlatThings(const Camera& camera, const Mat4& worldToClip, Vec2i size,
                         DrawStatistics& statistics);
 
     Quality quality;
     MeshPainter& meshPainter;
     BatchPainter& batchPainter;
+    const EdgeFilter& edgeFilter;
     DetailBudget budget;
     MeshList meshes;
     Batch batch;

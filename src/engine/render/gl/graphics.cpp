@@ -74,6 +74,7 @@ struct Graphics::Parts {
     gl::Quality quality = gl::Quality::OfDevice();
     gl::MeshPainter meshPainter{quality.shadowTaps};
     gl::BatchPainter batchPainter;
+    gl::EdgeFilter edgeFilter;
     gl::Program copyProgram{CopyVertex, CopyFragment};
     gl::VertexArray noVertices;
     /// One for each camera of the last picture, in the order of drawing.
@@ -111,7 +112,8 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
 void Graphics::Parts::DrawCamera(const Camera& camera) {
     const Rect pixels = ToPixels(camera.ViewportRect());
     if (!(pixels.size.x >= 1 && pixels.size.y >= 1)) return;
-    if (viewsUsed == views.size()) views.emplace_back(quality, meshPainter, batchPainter);
+    if (viewsUsed == views.size())
+        views.emplace_back(quality, meshPainter, batchPainter, edgeFilter);
     // A viewport that is blown up far beyond the window is stretched, not given the memory.
     const Vec2i size = glm::min(pixels.size, 2.0f * Screen::PixelArea().size);
     const GLuint picture = views[viewsUsed++].Draw(camera, size, statistics);

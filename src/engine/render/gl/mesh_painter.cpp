@@ -77,33 +77,50 @@ void MeshPainter::DrawShadows(const MeshList& meshes, const Detail& detail, Shad
 
 void MeshPainter::Draw(const MeshList& meshes, const Detail& detail, const Camera& camera,
                        const ShadowMap* shadows, DrawStatistics& statistics) {
-    const Program& program = Prepare(camera, shadows);
+    const Programs programs = Prepare(camera, shadows);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawSolid(meshes, detail, program, statistics);
-    DrawBlended(meshes, detail, program, camera.Position(), statistics);
+    DrawSolid(meshes, detail, programs, statistics);
+    DrawBlended(meshes, detail, programs, camera.Position(), statistics);
 }
 
-const Program& MeshPainter::Prepare(const Camera& camera, const ShadowMap* shadows) {
+MeshPainter::Programs MeshPainter::Prepare(const Camera& camera, const ShadowMap* shadows) {
     const Mat4 worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
     const std::vector<const Light*> lamps = StrongestLamps(camera.layers, Frustum(worldToClip));
     const int taps = shadows ? shadowTaps : 0;
     // One program serves any number of lamps, as compiling another would stall a frame.
     const int lampSlots = lamps.empty() ? 0 : MaxLamps;
-    const std::string defines =
-        fmt::format("#define SHADOW_TAPS {}\n#define LAMPS {}", taps, lampSlots);
-    const Program& program =
-        programs.try_emplace({taps, lampSlots}, shaders::MeshVertex, shaders::MeshFragment, defines)
-            .first->second;
-    program.Use();
-    program.Set("worldToClip", worldToClip);
-    SetLighting(program, camera.lighting);
-    if (shadows) SetShadows(program, *shadows);
-    if (!lamps.empty()) SetLamps(program, lamps);
-    return program;
+    Programs chosen{};
+    for (const bool faceted : {false, true}) {
+        const std::string defines =
+            fmt::format("#define SHADOW_TAPS {}\n#define LAMPS {}\n#define FACETED {}", taps,
+                        lampSlots, int{faceted});
+        const Program& program = programs
+                                     .try_emplace({taps, lampSlots, faceted}, shaders::MeshVertex,
+                                                  shaders::MeshFragment, defines)
+                                     .first->second;
+        program.Use();
+        program.Set("worldToClip", worldToClip);
+        SetLighting(program, camera.lighting);
+        if (shadows) SetShadows(program, *shadows);
+        if (!lamps.empty()) SetLamps(program, lamps);
+        chosen[faceted] = &program;
+    }
+    aimedProgram = nullptr;
+    return chosen;
 }
 
-void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const Program& program,
+void MeshPainter::Aim(const SharedMesh& mesh, const MeshStyle& style, const Programs& programs) {
+    const Program* program = programs[store.IsFaceted(mesh)];
+    if (program != aimedProgram) {
+        program->Use();
+        aimedProgram = program;
+        aimedStyle.reset();
+    }
+    if (std::exchange(aimedStyle, style) != style) SetStyle(*program, style);
+}
+
+void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const Programs& programs,
                             DrawStatistics& statistics) {
     std::vector<const MeshGroup*> solid;
     for (const MeshGroup& group : meshes.Groups()) {
@@ -114,15 +131,15 @@ void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const 
         solid, {}, [](const MeshGroup* group) { return Length(group->mesh->bounds.Size()); });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    std::optional<MeshStyle> style;
     for (const MeshGroup* group : solid) {
-        if (std::exchange(style, group->style) != group->style) SetStyle(program, group->style);
-        store.Draw(group->MeshAt(detail.simplification), group->seen, statistics);
+        const SharedMesh& mesh = group->MeshAt(detail.simplification);
+        Aim(mesh, group->style, programs);
+        store.Draw(mesh, group->seen, statistics);
     }
 }
 
-void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail, const Program& program,
-                              Vec3 eye, DrawStatistics& statistics) {
+void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail,
+                              const Programs& programs, Vec3 eye, DrawStatistics& statistics) {
     struct Copy {
         const MeshGroup* group;
         const MeshInstance* instance;
@@ -148,8 +165,9 @@ void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail, cons
         const MeshGroup* group = copies[i].group;
         run.push_back(*copies[i].instance);
         if (i + 1 < copies.size() && copies[i + 1].group == group) continue;
-        SetStyle(program, group->style);
-        store.Draw(group->MeshAt(detail.simplification), run, statistics);
+        const SharedMesh& mesh = group->MeshAt(detail.simplification);
+        Aim(mesh, group->style, programs);
+        store.Draw(mesh, run, statistics);
         run.clear();
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/shadow_map.h"
@@ -22,17 +25,24 @@ public:
               const ShadowMap* shadows, DrawStatistics& statistics);
 
 private:
-    const Program& Prepare(const Camera& camera, const ShadowMap* shadows);
-    void DrawSolid(const MeshList& meshes, const Detail& detail, const Program& program,
+    /// For smooth meshes and for faceted ones, which take their light from one corner.
+    using Programs = std::array<const Program*, 2>;
+
+    Programs Prepare(const Camera& camera, const ShadowMap* shadows);
+    /// Uses the program for `mesh`, and sets `style` in it unless it is set already.
+    void Aim(const SharedMesh& mesh, const MeshStyle& style, const Programs& programs);
+    void DrawSolid(const MeshList& meshes, const Detail& detail, const Programs& programs,
                    DrawStatistics& statistics);
-    void DrawBlended(const MeshList& meshes, const Detail& detail, const Program& program, Vec3 eye,
-                     DrawStatistics& statistics);
+    void DrawBlended(const MeshList& meshes, const Detail& detail, const Programs& programs,
+                     Vec3 eye, DrawStatistics& statistics);
 
     int shadowTaps;
     MeshStore store;
     Program depthProgram;
-    /// By shadow taps and lamps, each compiled when it is first needed.
-    std::map<std::pair<int, int>, Program> programs;
+    /// By shadow taps, lamps and facets, each compiled when it is first needed.
+    std::map<std::tuple<int, int, bool>, Program> programs;
+    const Program* aimedProgram = nullptr;
+    std::optional<MeshStyle> aimedStyle;
 };
 
 }  // namespace engine::gl

@@ -2,7 +2,9 @@
 
 /// The shaders of meshes. A software rasteriser pays dearly for each pixel, so the sun and the sky
 /// are worked out at the vertices, both in and out of shadow, and a pixel only picks between the
-/// two. They take the defines SHADOW_TAPS (0, 1 or 4) and LAMPS (their number).
+/// two. They take the defines SHADOW_TAPS (0, 1 or 4), LAMPS (their number) and FACETED (1 for a
+/// mesh whose triangles each have one normal and one colour, whose light then needs no blending
+/// across a triangle).
 namespace engine::gl::shaders {
 
 inline constexpr const char* DepthVertex = R"(
@@ -17,6 +19,11 @@ void main() {
 inline constexpr const char* DepthFragment = "void main() {}";
 
 inline constexpr const char* MeshVertex = R"(
+#if FACETED
+#define PER_TRIANGLE flat
+#else
+#define PER_TRIANGLE
+#endif
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colorAndGlow;
@@ -28,14 +35,16 @@ layout(location = 8) in vec4 flash;
 uniform mat4 worldToClip;
 uniform vec3 towardSun, sun, sky, ground;
 uniform float grayness, coverage;
-out vec4 sunlit;
+PER_TRIANGLE out vec4 sunlit;
 #if SHADOW_TAPS > 0
 uniform mat4 worldToShadow;
 uniform float shadowLift;
-out vec3 shaded, inShadowMap;
+PER_TRIANGLE out vec3 shaded;
+out vec3 inShadowMap;
 #endif
 #if LAMPS > 0
-out vec3 place, facing, reflectance;
+out vec3 place;
+PER_TRIANGLE out vec3 facing, reflectance;
 #endif
 
 // Both follow the sRGB curve to about one part in 255, without a power.
@@ -78,12 +87,18 @@ void main() {
 })";
 
 inline constexpr const char* MeshFragment = R"(
-in vec4 sunlit;
+#if FACETED
+#define PER_TRIANGLE flat
+#else
+#define PER_TRIANGLE
+#endif
+PER_TRIANGLE in vec4 sunlit;
 out vec4 pixel;
 #if SHADOW_TAPS > 0
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
-in vec3 shaded, inShadowMap;
+PER_TRIANGLE in vec3 shaded;
+in vec3 inShadowMap;
 
 float SunAt(float x, float y) {
     return texture(shadowMap, inShadowMap + vec3(x, y, 0) * shadowTexel);
@@ -93,7 +108,8 @@ float SunAt(float x, float y) {
 // The fourth number of a place is one over the square of the range.
 uniform vec4 lampPlaces[LAMPS];
 uniform vec3 lampColors[LAMPS];
-in vec3 place, facing, reflectance;
+in vec3 place;
+PER_TRIANGLE in vec3 facing, reflectance;
 #endif
 
 void main() {

@@ -11,9 +11,23 @@ void Fill(GLenum target, GLuint buffer, const Items& items, GLenum usage) {
     glBufferData(target, std::span(items).size_bytes(), items.data(), usage);
 }
 
+bool Faceted(const Mesh& mesh) {
+    const auto same = [&](std::uint32_t a, std::uint32_t b) {
+        const MeshVertex& first = mesh.vertices[a];
+        const MeshVertex& second = mesh.vertices[b];
+        return first.normal == second.normal && first.color == second.color &&
+               first.glow == second.glow;
+    };
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t* corners = &mesh.indices[i];
+        if (!same(corners[0], corners[1]) || !same(corners[0], corners[2])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh) {
+MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh), faceted(Faceted(*mesh)) {
     glBindVertexArray(layout);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh->indices, GL_STATIC_DRAW);
     Fill(GL_ARRAY_BUFFER, vertices, mesh->vertices, GL_STATIC_DRAW);
@@ -32,7 +46,7 @@ MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh) {
 void MeshStore::Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
                      DrawStatistics& statistics) {
     if (instances.empty() || mesh->TriangleCount() == 0) return;
-    const Stored& stored = meshes.try_emplace(mesh.get(), mesh).first->second;
+    const Stored& stored = StoredFor(mesh);
     const int count = static_cast<int>(instances.size());
     glBindVertexArray(stored.layout);
     Fill(GL_ARRAY_BUFFER, stored.instances, instances, GL_STREAM_DRAW);

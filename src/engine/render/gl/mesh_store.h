@@ -26,6 +26,8 @@ public:
     /// One call with the program in use; none when there is nothing to draw.
     void Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
               DrawStatistics& statistics);
+    /// Whether each triangle of `mesh` has one normal and one colour at its three corners.
+    bool IsFaceted(const SharedMesh& mesh) { return StoredFor(mesh).faceted; }
     /// Must come before each picture, as a new mesh may have the address of one that is gone.
     void FreeUnused();
 
@@ -34,11 +36,16 @@ private:
         explicit Stored(const SharedMesh& mesh);
 
         std::weak_ptr<const Mesh> source;
+        bool faceted;
         VertexArray layout;
         Buffer vertices;
         Buffer indices;
         Buffer instances;
     };
+
+    Stored& StoredFor(const SharedMesh& mesh) {
+        return meshes.try_emplace(mesh.get(), mesh).first->second;
+    }
 
     std::unordered_map<const Mesh*, Stored> meshes;
 };

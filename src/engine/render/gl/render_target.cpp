@@ -42,19 +42,42 @@ Picture ColorTarget::Read() const {
     return picture;
 }
 
-SceneTarget::SceneTarget(Vec2i size, int samples) : samples(samples), resolved(size) {
+SceneTarget::SceneTarget(Vec2i size, Smoothing smoothing) : smoothing(smoothing), resolved(size) {
+    const int samples = smoothing.samples;
+    if (samples == 0 && smoothing.filter) {
+        unfiltered.emplace(size);
+        glBindTexture(GL_TEXTURE_2D, unfiltered->texture);
+        SetSampling(GL_LINEAR, GL_LINEAR);
+        // The picture keeps the depths of the meshes, for what is drawn over them.
+        Bind();
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return;
+    }
     Bind();
     if (samples > 0) Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
     Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void SceneTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampled : resolved.framebuffer);
+    const GLuint framebuffer = smoothing.samples > 0 ? GLuint{multisampled}
+                               : unfiltered          ? GLuint{unfiltered->framebuffer}
+                                                     : GLuint{resolved.framebuffer};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, resolved.size.x, resolved.size.y);
 }
 
+bool SceneTarget::EndMeshes(const EdgeFilter& filter) const {
+    if (!unfiltered) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
+    glViewport(0, 0, resolved.size.x, resolved.size.y);
+    filter.Draw(unfiltered->texture, resolved.size);
+    return true;
+}
+
 GLuint SceneTarget::Resolve() const {
-    if (samples > 0) {
+    if (smoothing.samples > 0) {
         const Vec2i size = resolved.size;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/picture.h"
 
@@ -18,25 +21,40 @@ public:
     Framebuffer framebuffer;
 };
 
-/// Where a camera draws: colour and depth, with several samples to a pixel for smooth edges.
+/// How the edges of a camera's picture are smoothed.
+struct Smoothing {
+    /// To a pixel; none leaves edges hard...
+    int samples = 0;
+    /// ...unless they are filtered once the meshes are drawn.
+    bool filter = false;
+
+    bool operator==(const Smoothing&) const = default;
+};
+
+/// Where a camera draws: colour and depth, with smooth edges where it is asked to.
 class SceneTarget {
 public:
-    /// No `samples` leaves the edges hard.
-    SceneTarget(Vec2i size, int samples);
+    SceneTarget(Vec2i size, Smoothing smoothing);
 
-    bool Is(Vec2i wantedSize, int wantedSamples) const {
-        return resolved.size == wantedSize && samples == wantedSamples;
+    bool Is(Vec2i wantedSize, Smoothing wanted) const {
+        return resolved.size == wantedSize && smoothing == wanted;
     }
+    /// For the meshes, and then for what is drawn over them.
     void Bind() const;
+    /// Filters the edges of the meshes, if it is to, and binds the picture to go on with it. What
+    /// is drawn after that has soft edges of its own, and stays sharp. Returns whether it drew.
+    bool EndMeshes(const EdgeFilter& filter) const;
     /// The texture with what was drawn. Changes the bound framebuffer.
     GLuint Resolve() const;
 
 private:
-    int samples;
+    Smoothing smoothing;
     ColorTarget resolved;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer multisampled;
+    /// The meshes before the filter.
+    std::optional<ColorTarget> unfiltered;
 };
 
 }  // namespace engine::gl
