@@ -26,6 +26,18 @@ if(BRASSLINE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(BRASSLINE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz targets need clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Every library carries the fuzzer's coverage; the fuzz targets alone link its main.
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g")
+    # clang 14 cannot place the function-type check beside the fuzzer's counters in a coroutine.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness is what ccache needs to work with a precompiled header.
