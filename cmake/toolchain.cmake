@@ -34,7 +34,8 @@ if(BRASSLINE_FUZZ)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g")
     # clang 14 cannot place the function-type check beside the fuzzer's counters in a coroutine.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all)
-    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer)
+    # g++ is the judge of warnings; clang's own would only stop this build.
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -Wno-error)
     add_link_options(${sanitizers})
 endif()
 
