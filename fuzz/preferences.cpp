@@ -18,14 +18,25 @@ namespace fs = std::filesystem;
 /// What the entry changes, to see that the rest stays.
 constexpr int Mark = 1;
 
-/// A folder of this process's own, which the store may write in.
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+/// A folder of this process's own, which the store may write in. It goes when the process ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "preferences-fuzz-XXXXXX").string();
         Require(mkdtemp(pattern.data()) != nullptr, "there is no folder to write in");
-        return fs::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+
+    fs::path path;
+};
+
+const fs::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 /// The members that the file holds, or none when it is unreadable.
