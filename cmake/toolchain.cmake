@@ -26,6 +26,19 @@ if(BRASSLINE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(BRASSLINE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz targets need clang: fuzz/run configures them with clang++-16")
+    endif()
+    # Every library carries the fuzzer's coverage; the fuzz targets alone link its main.
+    # The library's own checks catch an index that stays within the memory that it holds.
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g -D_GLIBCXX_ASSERTIONS")
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    # g++ is the judge of warnings; clang's own would only stop this build.
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -Wno-error)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness is what ccache needs to work with a precompiled header.
