@@ -2,11 +2,13 @@
 
 #include "content/services.h"
 #include "content/theme/theme.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "screens/kit/action_back_ui.h"
 #include "screens/kit/reward_claim_popup.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/kit/ui_spawn_collect_item.h"
+#include "screens/kit/widget_effects.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -84,6 +86,27 @@ TEST_F(KitTest, ADialogOnTopOfTheBackStackHidesTheButtonBelow) {
     dialog.Object().SetActive(false);
     ActionBackUI::EventBack();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(KitTest, AFadeHideWaitsInRealTimeAndFadesInGameTime) {
+    SceneObject& canvas = CreateCanvas("Flashes");
+    SceneObject& flash = theme::AddGroup(canvas, "Flash");
+    const Image& image = flash.Add<Image>();
+    flash.Add<FadeHide>();
+    Time::SetScale(0);
+    Run(1.5f);
+    EXPECT_EQ(image.color.a, 1);
+    EXPECT_TRUE(flash.IsActive());
+    Time::SetScale(1);
+    Run(0.6f);
+    EXPECT_FALSE(flash.IsActive());
+
+    // Without an image there is nothing to fade: it is reported and the object stays.
+    SceneObject& bare = theme::AddGroup(canvas, "Bare");
+    bare.Add<FadeHide>();
+    Run(1.5f);
+    EXPECT_TRUE(Logged("FadeHide on Bare has no image to fade"));
+    EXPECT_TRUE(bare.IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/kit/widget_effects.h"
 
+#include "engine/core/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -13,17 +14,22 @@ void DoScaleDelay::OnEnable() {
     engine::TweenScale(Object(), size, GrowSeconds).Eased(ease).Delayed(delay).InRealTime();
 }
 
+void FadeHide::OnCreate() {
+    originalScale = Object().LocalScale();
+    img = Get<engine::Image>();
+}
+
 void FadeHide::OnEnable() {
-    Get<engine::Image>()->color.a = 1;
     Object().SetLocalScale(originalScale);
+    if (!img) return engine::LogError("FadeHide on {} has no image to fade", Object().name);
+    img->color.a = 1;
     tweens.Add(engine::DelayedCall(*this, delay, [this] { Fade(); }).InRealTime());
 }
 
 void FadeHide::Fade() {
     if (scaleToZero) tweens.Add(engine::TweenScale(Object(), 0, duration));
-    tweens.Add(engine::TweenFade(*Get<engine::Image>(), 0, duration).OnComplete([this] {
-        Object().SetActive(false);
-    }));
+    tweens.Add(
+        engine::TweenFade(*img, 0, duration).OnComplete([this] { Object().SetActive(false); }));
 }
 
 void LineRendererControl::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 
 /// Small behaviours that act by themselves, each time their object is shown.
 namespace game {
@@ -27,12 +28,13 @@ public:
     bool scaleToZero = false;
 
 private:
-    void OnCreate() override { originalScale = Object().LocalScale(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { tweens.KillAll(); }
     void Fade();
 
     engine::Vec3 originalScale{1};
+    engine::Ref<engine::Image> img;
     engine::TweenList tweens;
 };
 
