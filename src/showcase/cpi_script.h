@@ -147,6 +147,8 @@ public:
     void SpawnCreeps(const std::vector<SpawnEntry>& creeps);
     void StartRecording();
     void StopRecording();
+    /// Destroys what is left of the temporary objects, as the director's end does.
+    void CleanupTempObjects();
 
     // Effects and overlays. Whatever they build goes into `tempSpawnedObjects`; most of it goes by
     // itself once its animation ends, and the rest goes with the director.
@@ -236,7 +238,6 @@ private:
     void HandleDebugControls();
     void HideAllUI();
     void ShowOnlyEssentialUI();
-    void CleanupTempObjects();
     void OnUnitSpawned(Unit& unit);
     void OnLoadedMap(engine::SceneObject& map);
     engine::Ref<UnitTurret> AddTurret(std::string_view turretName, int level);

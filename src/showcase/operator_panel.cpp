@@ -10,9 +10,13 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "battle/flow/game_battle_manager.h"
 #include "engine/core/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "screens/battle/ui_battle.h"
 #include "showcase/bench_patterns.h"
 #include "showcase/cpi_script.h"
 #include "showcase/setup_cpi.h"
@@ -208,8 +212,17 @@ struct Names {
     }
 };
 
+/// Where the camera stands and what it sees.
+struct CameraPose {
+    Vec3 position{0};
+    Quat rotation = NoRotation;
+    float fieldOfView = 0;
+};
+
 /// What the operator types in for the commands that take arguments.
 struct DirectorArguments {
+    /// The scene's own framing, which the trailer starts from.
+    std::optional<CameraPose> stageCamera;
     Names names;
     SpawnEntry turret{"gatling_turret", 1, 1};
     SpawnEntry creep{"zombie_walker", 1, 3};
@@ -556,17 +569,35 @@ void DirectorScript(CPIScript& director) {
     Count("Steps", actions.size());
 }
 
-void DirectorTimeline(CPIScript& director) {
+/// The trailer brings its own turrets, zombies and end card, and only moves the camera: what an
+/// earlier run or the operator left goes first, and the camera gets the scene's framing back.
+void ClearStage(CPIScript& director, const std::optional<CameraPose>& stageCamera) {
+    director.DeSpawnTurret();
+    GameBattleManager::ClearCreeps();
+    if (UIBattle::IsInstanceValid()) UIBattle::Instance()->HideBossHP();
+    director.ShowVictoryUI(false);
+    director.ShowDefeatUI(false);
+    director.CleanupTempObjects();
+    if (stageCamera && director.mainCamera) {
+        SceneObject& eye = director.mainCamera->Object();
+        KillTweensOf(eye);
+        KillTweensOf(*director.mainCamera);
+        eye.SetPosition(stageCamera->position);
+        eye.SetRotation(stageCamera->rotation);
+        director.mainCamera->fieldOfView = stageCamera->fieldOfView;
+    }
+}
+
+void DirectorTimeline(CPIScript& director, const DirectorArguments& args) {
     if (!Section("Timeline", true)) return;
     ImGui::BeginDisabled(director.timeline.timelineIsPlaying);
     if (Press("Play the trailer")) {
-        // From a clear stage: the trailer brings its own turrets.
-        director.DeSpawnTurret();
+        ClearStage(director, args.stageCamera);
         director.LoadDetailedTimelineFromJSON();
         director.PlayDetailedTimeline();
     }
     ImGui::EndDisabled();
-    Hint("Removes the director's turrets, then loads the detailed timeline and plays it");
+    Hint("Clears the stage, then loads the detailed timeline and plays it");
     ButtonRow fileRow;
     if (fileRow("Load")) director.LoadTimelineFromJSON();
     if (fileRow("Load the detailed one")) director.LoadDetailedTimelineFromJSON();
@@ -803,6 +834,11 @@ OperatorPanel& AddOperatorPanel(CPIScript& director, int sortOrder) {
     const Ref<CPIScript> target = director;
     return AddPanel(sortOrder, [target, args = DirectorArguments{}]() mutable {
         if (!target) return;
+        // On the first frame, before anything has moved the camera.
+        if (const Ref<Camera> camera = target->mainCamera; camera && !args.stageCamera) {
+            const SceneObject& eye = camera->Object();
+            args.stageCamera = CameraPose{eye.Position(), eye.Rotation(), camera->fieldOfView};
+        }
         BeginPanel("Showcase director");
         DirectorHotkeyList(*target);
         DirectorSpawning(*target, args);
@@ -812,7 +848,7 @@ OperatorPanel& AddOperatorPanel(CPIScript& director, int sortOrder) {
         DirectorEffects(*target, args);
         DirectorStagingCommands(*target, args);
         DirectorScript(*target);
-        DirectorTimeline(*target);
+        DirectorTimeline(*target, args);
         DirectorUnits(*target);
         EndPanel();
     });

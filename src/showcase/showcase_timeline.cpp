@@ -22,9 +22,10 @@ std::filesystem::path InDataFolder(std::string_view fileName) {
     return folder.empty() ? std::filesystem::path() : folder / fileName;
 }
 
-/// The resource, else the file in the data folder. Logs `missing` and the path when neither exists.
+/// The resource, else the file in the data folder. Logs `missing`, followed by the path when
+/// `missingNamesPath`, when neither exists.
 std::optional<std::string> FindTimelineText(std::string_view resource, std::string_view fileName,
-                                            std::string_view missing) {
+                                            std::string_view missing, bool missingNamesPath) {
     try {
         if (auto text = FindResourceText(resource)) return text;
     } catch (const ResourceError& error) {
@@ -34,7 +35,11 @@ std::optional<std::string> FindTimelineText(std::string_view resource, std::stri
     const std::filesystem::path path = InDataFolder(fileName);
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        LogError("{}{}", missing, path.empty() ? fmt::format("/{}", fileName) : path.string());
+        if (!missingNamesPath) {
+            LogError("{}", missing);
+        } else {
+            LogError("{}{}", missing, path.empty() ? fmt::format("/{}", fileName) : path.string());
+        }
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
@@ -69,7 +74,7 @@ std::filesystem::path ShowcaseTimeline::SavePath() {
 void ShowcaseTimeline::LoadTimelineFromJSON() {
     const auto text = FindTimelineText(
         "timeline", "timeline.json",
-        "Timeline file not found! Please place timeline.json in Resources folder or ");
+        "Timeline file not found! Please place timeline.json in Resources folder or ", true);
     if (!text) return;
     const auto data = ParseOrLog(*text, ParseTimeline);
     if (!data) return;
@@ -83,7 +88,7 @@ void ShowcaseTimeline::LoadTimelineFromJSON() {
 
 void ShowcaseTimeline::LoadDetailedTimelineFromJSON() {
     const auto text = FindTimelineText("detailed_cpi_timeline", "detailed_cpi_timeline.json",
-                                       "Detailed timeline file not found!");
+                                       "Detailed timeline file not found!", false);
     if (!text) return;
     const auto data = ParseOrLog(*text, ParseDetailedTimeline);
     if (!data) return;

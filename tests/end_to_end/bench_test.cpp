@@ -53,6 +53,26 @@ TEST_F(Bench, EveryHotkeyWorksAndTheBattleStandsStill) {
     EXPECT_EQ(engine::FailureCount(), 0);
 }
 
+TEST_F(Bench, TheDigitKeysShowAndHideBothEndPopups) {
+    ASSERT_TRUE(Stage().winPopup && Stage().losePopup && Stage().demoButton);
+    const struct {
+        Key key;
+        bool victoryShown;
+        bool defeatShown;
+    } steps[] = {
+        {Key::Digit9, true, false},
+        {Key::Digit7, true, true},
+        {Key::Digit0, false, true},
+        {Key::Digit8, false, false},
+    };
+    for (const auto& step : steps) {
+        game->Press(step.key);
+        game->Step(1);
+        EXPECT_EQ(Stage().winPopup->IsActive(), step.victoryShown) << NameOf(step.key);
+        EXPECT_EQ(Stage().losePopup->IsActive(), step.defeatShown) << NameOf(step.key);
+    }
+}
+
 TEST_F(Bench, TurretsAreStagedAndSwappedAndUpgraded) {
     game->PressTogether({Key::Digit1, Key::Digit4});
     game->Frames();

@@ -397,6 +397,35 @@ TEST_F(DirectorTest, ThePanelsButtonsRunTheDirectorsCommands) {
     EXPECT_EQ(TakeFailures(), 0);
 }
 
+TEST_F(DirectorTest, TheTrailerPlayedAgainStartsFromTheSceneAndEndsOnOneCard) {
+    CPIScript& director = Director();
+    Frames();
+    const SceneObject& eye = director.mainCamera->Object();
+    const Quat framing = eye.Rotation();
+    const auto count = [](std::string_view name) {
+        int found = 0;
+        for (const Ref<SceneObject>& root : RootObjects()) found += root->name == name;
+        return found;
+    };
+    Click("Play the trailer");
+    Run(31);
+    ASSERT_TRUE(Logged("Timeline completed"));
+    ASSERT_TRUE(director.uiVictory->IsActive());
+    EXPECT_NE(eye.Rotation(), framing) << "the trailer ends on an orbit";
+
+    Click("Play the trailer");
+    EXPECT_EQ(eye.Rotation(), framing);
+    EXPECT_FALSE(director.uiVictory->IsActive());
+    for (const std::string_view gone : {"RewardUI", "InstallButton"}) EXPECT_EQ(count(gone), 0);
+    Run(0.5f);
+    EXPECT_TRUE(std::ranges::none_of(SpawnManager::GetActiveCreepList(), [](const Ref<Unit>& z) {
+        return z && z->Position().z < 10;
+    })) << "only the new horde, near its spawn point";
+    Run(31);
+    for (const std::string_view once : {"RewardUI", "InstallButton"}) EXPECT_EQ(count(once), 1);
+    EXPECT_EQ(TakeFailures(), 0);
+}
+
 TEST_F(DirectorTest, KeysSpawnAndRemoveTurrets) {
     Director().turretSpawnCount = 2;
     Tap(Key::T);

@@ -49,6 +49,14 @@ constexpr int Waves = 10;
 /// Where each item launches from on the screen: the far side of the lane.
 constexpr Vec2 LaunchPoint{540, 300};
 
+/// A screen of the battle that this scene has built. The screens register themselves only once
+/// the scene has been built, so their `Instance` is empty until then.
+template <class Screen>
+Ref<Screen> Built() {
+    const std::vector<Ref<Screen>> screens = FindAll<Screen>(Search::All);
+    return screens.empty() ? Ref<Screen>() : screens.front();
+}
+
 void AddBackdrop(SetupCPI& bench) {
     for (const std::string_view name : Backdrops) bench.listSpriteBG.push_back(LoadSprite(name));
     SceneObject& backdrop = CreateObject("Backdrop", BackdropPlace);
@@ -132,7 +140,7 @@ void AddItems(SetupCPI& bench) {
 
 /// The finger presses the HUD's own hold-to-fire button, and rests over it.
 void AddFinger(SetupCPI& bench) {
-    if (const Ref<UIBattle> hud = UIBattle::Instance(); hud && hud->btnFreeFire) {
+    if (const Ref<UIBattle> hud = Built<UIBattle>(); hud && hud->btnFreeFire) {
         bench.demoButton = hud->btnFreeFire->Object();
     }
     SceneObject& canvas = CreateCanvas("Demo", order::Hud + 1);
@@ -167,7 +175,7 @@ class BenchStage : public Component {
 
 /// The victory is the battle's own popup; the defeat is a popup of its own, shown as it stands.
 void AddPopups(SetupCPI& bench) {
-    if (const Ref<UIEndGame> popup = UIEndGame::Instance()) bench.winPopup = popup->uiContent;
+    if (const Ref<UIEndGame> popup = Built<UIEndGame>()) bench.winPopup = popup->uiContent;
 
     bench.losePopup = AddStagedEndPopup(false, LostWave, Waves);
 }

@@ -39,7 +39,8 @@ CPIScript& AddDirector(const BattleCore& core) {
     director.infiniteEnergy = true;
     director.customEnemyWaves = CustomWaves;
     director.bossSpawnPosContent = core.world.spawnPoint;
-    director.uiVictory = AddStagedEndPopup(true, Waves, Waves);
+    // The trailer's rewards and install button come after it, in the middle and at the bottom.
+    director.uiVictory = AddStagedVictoryBanner();
     director.uiDefeat = AddStagedEndPopup(false, LostWave, Waves);
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));

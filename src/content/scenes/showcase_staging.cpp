@@ -35,6 +35,11 @@ constexpr Vec3 RecordingEye{32.4f, 66, -2};
 constexpr Vec3 RecordingLookAt{-5.7f, 0, -2};
 constexpr float RecordingFieldOfView = 32;
 
+/// The HUD's boss bar, which a battle keeps on the near verge under the lane, goes up under its top
+/// bar: over the far verge, where it hides no zombie either.
+constexpr float BossBarTop = 262;
+constexpr Vec2 BossBarSize{640, 46};
+
 /// The screens that a shot does without: the workshop with its board and tray, the pieces in the
 /// air, and the banners and cards of zombies met for the first time.
 constexpr std::string_view ShotlessScreens[] = {"Workshop", "DragRegion", "NewEnemy"};
@@ -103,6 +108,9 @@ void FrameForRecording(CPIScript& director, const BattleWorld& world) {
         if (const Ref<Camera> camera = eye->Get<Camera>()) {
             camera->fieldOfView = RecordingFieldOfView;
         }
+    }
+    if (const Ref<SceneObject> bar = FindObject("BossBar")) {
+        theme::TopCenter(BossBarTop, BossBarSize.x, BossBarSize.y).ApplyTo(bar->Rect());
     }
     director.showOnlyEssentialUI = true;
     for (const std::string_view name : ShotlessScreens) {

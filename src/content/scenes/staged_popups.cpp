@@ -15,19 +15,39 @@ namespace {
 /// Where the trophy or the skull stands in the panel.
 constexpr float Emblem = -255;
 
-void AddVictoryLook(Image& panel) {
-    AddPicture(panel, "Rays", Centered(760, 760, 0, Emblem), "rays",
+/// The banner stands over the top of the screen, clear of the middle from 0.3 to 0.7 of its
+/// height, where the showcase's rewards come, and of the bottom, where its install button does.
+constexpr float BannerTop = 40;
+constexpr float BannerHeight = 520;
+constexpr float BannerEmblem = -20;
+
+/// The rays, the trophy and its stars around `emblem` below the middle of `panel`, and the
+/// ribbon where `header` puts it.
+void AddVictoryLook(Parent panel, float emblem, float trophy, float rays, Place header) {
+    AddPicture(panel, "Rays", Centered(rays, rays, 0, emblem), "rays",
                palette::Brass.WithAlpha(0.45f));
-    AddPicture(panel, "Glow", Centered(520, 520, 0, Emblem), "glow",
+    AddPicture(panel, "Glow", Centered(520, 520, 0, emblem), "glow",
                palette::PaleGold.WithAlpha(0.55f));
-    AddIcon(panel, "Trophy", Centered(280, 280, 0, Emblem), "icon_cup");
+    AddIcon(panel, "Trophy", Centered(trophy, trophy, 0, emblem), "icon_cup");
+    const float rise = trophy / 280;
     for (const Place& star :
-         {Centered(104, 104, -180, Emblem - 150), Centered(128, 128, 0, Emblem - 200),
-          Centered(104, 104, 180, Emblem - 150)}) {
+         {Centered(104, 104, -180, emblem - 150 * rise), Centered(128, 128, 0, emblem - 200 * rise),
+          Centered(104, 104, 180, emblem - 150 * rise)}) {
         AddIcon(panel, "Star", star, "star");
     }
-    const Sign header = AddRibbon(panel, "VictoryHeader", TopCenter(-50, 720, 136), "VICTORY!");
-    header.label.style.gradient = text::Title.Golden().style.gradient;
+    const Sign sign = AddRibbon(panel, "VictoryHeader", header, "VICTORY!");
+    sign.label.style.gradient = text::Title.Golden().style.gradient;
+}
+
+void AddVictoryLook(Image& panel) {
+    AddVictoryLook(panel, Emblem, 280, 760, TopCenter(-50, 720, 136));
+}
+
+/// The veil that keeps the battle behind a popup.
+SceneObject& AddVeiledContent(SceneObject& canvas) {
+    SceneObject& content = AddGroup(canvas, "Content");
+    AddPicture(content, "Background", Stretched(), "veil").takesPointer = true;
+    return content;
 }
 
 void AddDefeatLook(Image& panel) {
@@ -41,8 +61,7 @@ void AddDefeatLook(Image& panel) {
 SceneObject& AddStagedEndPopup(bool victory, int wave, int waves) {
     SceneObject& canvas =
         CreateCanvas(victory ? "StagedVictory" : "StagedDefeat", order::Popup + 10);
-    SceneObject& content = AddGroup(canvas, "Content");
-    AddPicture(content, "Background", Stretched(), "veil").takesPointer = true;
+    SceneObject& content = AddVeiledContent(canvas);
     Image& panel = AddPanel(content, "Panel", Centered(900, 1260), Surface::Window);
     panel.takesPointer = true;
     victory ? AddVictoryLook(panel) : AddDefeatLook(panel);
@@ -58,6 +77,15 @@ SceneObject& AddStagedEndPopup(bool victory, int wave, int waves) {
     Image& rewards = AddPanel(panel, "Rewards", Centered(820, 250, 0, 200), Surface::Dark);
     AddText(rewards, "Heading", AcrossTop(18, 44), "REWARDS", text::Accent.Sized(34));
     AddButton(panel, "BtnClaim", BottomCenter(56, 480, 150), Hue::Green, "CLAIM");
+    content.SetActive(false);
+    return content;
+}
+
+SceneObject& AddStagedVictoryBanner() {
+    SceneObject& canvas = CreateCanvas("StagedVictory", order::Popup + 10);
+    SceneObject& content = AddVeiledContent(canvas);
+    SceneObject& banner = AddGroup(content, "Banner", TopCenter(BannerTop, 900, BannerHeight));
+    AddVictoryLook(banner, BannerEmblem, 240, 640, BottomCenter(0, 720, 136));
     content.SetActive(false);
     return content;
 }

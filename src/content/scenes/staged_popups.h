@@ -9,4 +9,8 @@ namespace game {
 /// button, which does nothing. It lies over the HUD, and is returned hidden.
 engine::SceneObject& AddStagedEndPopup(bool victory, int wave, int waves);
 
+/// A victory told by its header, trophy and stars alone, over the top of the screen: the middle and
+/// the bottom stay free for what a showcase shows there. Returned hidden.
+engine::SceneObject& AddStagedVictoryBanner();
+
 }  // namespace game
