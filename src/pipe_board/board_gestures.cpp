@@ -100,7 +100,8 @@ void PipeLineManager::OnSellPipe(PipeLine& piece) {
 
 void PipeLineManager::RefreshAfterDrop() {
     CheckConnect();
-    uiBattleSetup->RefreshBottom();
+    // A board without its tray still takes drops and sales.
+    if (uiBattleSetup) uiBattleSetup->RefreshBottom();
     UpdateEndAmmoUI();
 }
 
