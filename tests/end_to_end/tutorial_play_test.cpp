@@ -52,6 +52,22 @@ protected:
                tutorial["hand"].contains("to");
     }
 
+    /// Opens the menu for a player who has won the first chapter, where the level-up tutorial
+    /// begins.
+    void StartTheLevelUpTutorial() {
+        game::ClientDataPlayer player;
+        player.Data.KeyTutorial.tutorialBattle = true;
+        player.Statistic.LevelMap = 2;
+        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        Start("scene_main_menu");
+    }
+    bool HandOn(std::string_view control) const {
+        const json tutorial = Tutorial();
+        const auto widget = game->Find(control);
+        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
+               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
+    }
+
     /// Does what the bubbles and the hand show, and nothing else, while `going` holds.
     void Follow(const std::function<bool()>& going) {
         autoplay::Screen screen(*game, std::nullopt);
@@ -261,19 +277,9 @@ TEST_F(TutorialPlay, ARestartAtAnyStepBeginsTheTutorialAgainAndItStillFinishes) 
 }
 
 TEST_F(TutorialPlay, TheGarageRefreshingUnderTheHandKeepsTheStepListening) {
-    game::ClientDataPlayer player;
-    player.Data.KeyTutorial.tutorialBattle = true;
-    player.Statistic.LevelMap = 2;
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
-    Start("scene_main_menu");
-    const auto handOn = [&](std::string_view control) {
-        const json tutorial = Tutorial();
-        const auto widget = game->Find(control);
-        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
-               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
-    };
-    Follow([&] { return !handOn("gatling_turret"); });
-    ASSERT_TRUE(handOn("gatling_turret")) << Tutorial().dump();
+    StartTheLevelUpTutorial();
+    Follow([&] { return !HandOn("gatling_turret"); });
+    ASSERT_TRUE(HandOn("gatling_turret")) << Tutorial().dump();
     const int step = Step();
 
     // Closing any card of the garage lays its list out again, as this does.
@@ -285,21 +291,11 @@ TEST_F(TutorialPlay, TheGarageRefreshingUnderTheHandKeepsTheStepListening) {
 }
 
 TEST_F(TutorialPlay, TheTurretCardCannotBeClosedWhileTheHandPointsAtItsUpgrade) {
-    game::ClientDataPlayer player;
-    player.Data.KeyTutorial.tutorialBattle = true;
-    player.Statistic.LevelMap = 2;
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
-    Start("scene_main_menu");
-    const auto handOn = [&](std::string_view control) {
-        const json tutorial = Tutorial();
-        const auto widget = game->Find(control);
-        return tutorial.is_object() && tutorial["hand"].is_object() && widget &&
-               glm::distance(PointOf(tutorial["hand"]["from"]), widget->rect.Center()) < 1;
-    };
+    StartTheLevelUpTutorial();
     const auto handOnUpgrade = [&] {
-        return handOn("TurretInfo/TurretInfoPopup/Panel/BtnUpgrade");
+        return HandOn("TurretInfo/TurretInfoPopup/Panel/BtnUpgrade");
     };
-    Follow([&] { return !handOn("gatling_turret"); });
+    Follow([&] { return !HandOn("gatling_turret"); });
     // A card closed before lays the list out again, so the card opens only after the next step
     // has taken its lock.
     game::UIGarage::Instance()->LoadUI();
