@@ -281,6 +281,7 @@ void UnitTurret::ShootPerProjectile(Vec3 start, Vec3 aim, Ref<Unit> target, floa
     projectile->SrcUnit = *this;
     projectile->Target = target ? &target->Object() : nullptr;
     projectile->PosTarget = aim;
+    // Straight ahead of the muzzle, wherever the turret stands.
     if (projectileForceForward && muzzle) {
         projectile->PosTarget = from + muzzle->Forward() * ForwardAimDistance;
         projectile->IsLookatTarget = false;
