@@ -188,7 +188,17 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     bool Admits(Search search) const { return activeSelf || search == Search::All; }
     const SceneObject& Root() const { return parent ? parent->Root() : *this; }
+    /// Notes a change of its local transform or of its parent. What lies below reads it when it
+    /// next needs its place in the world, so a move costs the same however large the subtree.
     void InvalidateWorldMatrix();
+    void TellWatchers();
+    /// Adds `count` watchers to those below each of its parents.
+    void CountWatchersAbove(int count);
+    enum class Cached { Matrix, Rotation };
+    /// Works out the value again, and those of its parents, where a move has come since.
+    void BringUpToDate(Cached value) const;
+    void WorkOutMatrix() const;
+    void WorkOutRotation() const;
 
     template <class T>
     void CollectInto(std::vector<Ref<T>>& found, Search search) const {
@@ -202,15 +212,28 @@ private:
 
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
+    /// Counts the moves of every object, so that each change has a later number than all before.
+    static inline std::uint64_t moveClock = 1;
+
     // What the transform reads, side by side, so that a walk up a crowd's trees touches little.
     RectTransform* rect = nullptr;
     SceneObject* parent = nullptr;
+    /// The clock at its last move. A cached world value is fresh while it is newer than the moves
+    /// of the object and of all its parents.
+    std::uint64_t movedAt = 1;
+    mutable std::uint64_t matrixAt = 0;
+    mutable std::uint64_t rotationAt = 0;
     Quat localRotation = NoRotation;
-    /// Worked out again only after a move.
     mutable Quat worldRotation = NoRotation;
     Vec3 localPosition{0};
-    mutable bool worldMatrixStale = true;
-    mutable bool worldRotationStale = true;
+    /// The watchers below it, its own left out, so that a move looks down only where one is.
+    std::uint32_t watchersBelow = 0;
+    std::uint32_t ownWatchers = 0;
+    /// Its watchers have heard of a move since its world value was last worked out.
+    mutable bool watchersTold = true;
+    /// Its watchers count in its parent's: false while it is a root, or once it is taken out to
+    /// die.
+    bool counted = false;
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/move_watcher.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -34,11 +37,7 @@ void SceneObject::SetPosition(Vec3 position) {
 }
 
 Quat SceneObject::Rotation() const {
-    // A root keeps it too: a fresh rotation below a stale one would never be told of a turn.
-    if (worldRotationStale) {
-        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
-        worldRotationStale = false;
-    }
+    BringUpToDate(Cached::Rotation);
     return worldRotation;
 }
 
@@ -52,15 +51,57 @@ Vec3 SceneObject::WorldScale() const {
 }
 
 const Mat4& SceneObject::WorldMatrix() const {
-    if (rect) RectTransform::Settle();
-    if (worldMatrixStale) {
-        Mat4 local = glm::mat4_cast(localRotation);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-        local[3] = Vec4{localPosition, 1};
-        worldMatrix = parent ? parent->WorldMatrix() * local : local;
-        worldMatrixStale = false;
-    }
+    BringUpToDate(Cached::Matrix);
     return worldMatrix;
+}
+
+void SceneObject::BringUpToDate(Cached value) const {
+    // The line up to the root, kept on the stack; a deeper tree brings its top up on its own.
+    constexpr int MostAtOnce = 32;
+    std::array<const SceneObject*, MostAtOnce> line;
+    int depth = 0;
+    bool laidOut = false;
+    const SceneObject* top = this;
+    for (; top && depth < MostAtOnce; top = top->parent) {
+        laidOut |= top->rect != nullptr;
+        line[depth++] = top;
+    }
+    // The matrix of a widget, or of what stands on one, waits for the layouts.
+    if (laidOut && value == Cached::Matrix) RectTransform::Settle();
+    std::uint64_t newest = 0;
+    if (top) {
+        top->BringUpToDate(value);
+        for (const SceneObject* above = top; above; above = above->parent) {
+            newest = std::max(newest, above->movedAt);
+        }
+    }
+    // From the top down, each is worked out from its parent's fresh value.
+    for (int i = depth - 1; i >= 0; --i) {
+        const SceneObject& object = *line[i];
+        newest = std::max(newest, object.movedAt);
+        if (value == Cached::Matrix) {
+            if (object.matrixAt >= newest) continue;
+            object.WorkOutMatrix();
+            object.matrixAt = moveClock;
+        } else {
+            if (object.rotationAt >= newest) continue;
+            object.WorkOutRotation();
+            object.rotationAt = moveClock;
+        }
+        object.watchersTold = false;
+    }
+}
+
+void SceneObject::WorkOutMatrix() const {
+    Mat4 local = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
+    local[3] = Vec4{localPosition, 1};
+    worldMatrix = parent ? parent->worldMatrix * local : local;
+}
+
+void SceneObject::WorkOutRotation() const {
+    // A root keeps it too: the rotations below read it.
+    worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
@@ -80,20 +121,41 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
 void SceneObject::AddWatcher(MoveWatcher& watcher) {
     watcher.next = firstWatcher;
     firstWatcher = &watcher;
+    ++ownWatchers;
+    CountWatchersAbove(1);
 }
 
 void SceneObject::RemoveWatcher(MoveWatcher& watcher) {
     MoveWatcher** link = &firstWatcher;
     while (*link && *link != &watcher) link = &(*link)->next;
-    if (*link) *link = watcher.next;
+    if (!*link) return;
+    *link = watcher.next;
+    --ownWatchers;
+    CountWatchersAbove(-1);
+}
+
+void SceneObject::CountWatchersAbove(int count) {
+    for (const SceneObject* object = this; object->counted; object = object->parent) {
+        object->parent->watchersBelow += count;
+    }
 }
 
 void SceneObject::InvalidateWorldMatrix() {
-    // Under a stale matrix and rotation every one of them is stale already.
-    if (worldMatrixStale && worldRotationStale) return;
-    worldMatrixStale = worldRotationStale = true;
-    for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) watcher->OnMoved();
-    for (SceneObject* child : children) child->InvalidateWorldMatrix();
+    movedAt = ++moveClock;
+    if (firstWatcher || watchersBelow > 0) TellWatchers();
+}
+
+void SceneObject::TellWatchers() {
+    // A watcher hears of the first move after each reading, as its object's place goes stale.
+    if (firstWatcher && !std::exchange(watchersTold, true)) {
+        for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) {
+            watcher->OnMoved();
+        }
+    }
+    if (watchersBelow == 0) return;
+    for (SceneObject* child : children) {
+        if (child->firstWatcher || child->watchersBelow > 0) child->TellWatchers();
+    }
 }
 
 }  // namespace engine
