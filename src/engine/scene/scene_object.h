@@ -37,7 +37,35 @@ enum class Search { Active, All };
 /// A thing in the world or on the screen: a named node of the scene's tree, with a transform and
 /// the components that give it behaviour. Made by `CreateObject`, `AddChild` and `Instantiate`,
 /// ended by `Destroy` (see world.h).
-class SceneObject final : public Entity {
+class alignas(64) SceneObject final : public Entity {
+    // What the transform reads comes first, in whole cache lines, so that a frame that moves and
+    // reads a crowd's trees touches as few of them as it can. A move touches the first line only.
+
+    SceneObject* parent = nullptr;
+    /// The clock at its last move. A cached world value is fresh while it is newer than the moves
+    /// of the object and of all its parents.
+    std::uint64_t movedAt = 1;
+    /// The same for its rotation, which a move or a change of scale leaves as it is.
+    std::uint64_t turnedAt = 1;
+    Quat localRotation = NoRotation;
+    /// The watchers below it, its own left out, so that a move looks down only where one is.
+    std::uint32_t watchersBelow = 0;
+    std::uint16_t ownWatchers = 0;
+    /// Its watchers have heard of a move since its world value was last worked out.
+    mutable bool watchersTold = true;
+    /// Its watchers count in its parent's: false while it is a root, or once it is taken out to
+    /// die.
+    bool counted = false;
+
+    RectTransform* rect = nullptr;
+    Vec3 localPosition{0};
+    Vec3 localScale{1};
+    mutable std::uint64_t matrixAt = 0;
+    mutable std::uint64_t rotationAt = 0;
+    mutable Quat worldRotation = NoRotation;
+
+    mutable Mat4 worldMatrix{1};
+
 public:
     ~SceneObject() override;
 
@@ -188,9 +216,10 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     bool Admits(Search search) const { return activeSelf || search == Search::All; }
     const SceneObject& Root() const { return parent ? parent->Root() : *this; }
-    /// Notes a change of its local transform or of its parent. What lies below reads it when it
-    /// next needs its place in the world, so a move costs the same however large the subtree.
-    void InvalidateWorldMatrix();
+    /// Notes a change of its local transform or of its parent, which `turns` it when its rotation
+    /// or its parent changed. What lies below reads it when it next needs its place in the world,
+    /// so a move costs the same however large the subtree.
+    void InvalidateWorldMatrix(bool turns);
     void TellWatchers();
     /// Adds `count` watchers to those below each of its parents.
     void CountWatchersAbove(int count);
@@ -215,34 +244,13 @@ private:
     /// Counts the moves of every object, so that each change has a later number than all before.
     static inline std::uint64_t moveClock = 1;
 
-    // What the transform reads, side by side, so that a walk up a crowd's trees touches little.
-    RectTransform* rect = nullptr;
-    SceneObject* parent = nullptr;
-    /// The clock at its last move. A cached world value is fresh while it is newer than the moves
-    /// of the object and of all its parents.
-    std::uint64_t movedAt = 1;
-    mutable std::uint64_t matrixAt = 0;
-    mutable std::uint64_t rotationAt = 0;
-    Quat localRotation = NoRotation;
-    mutable Quat worldRotation = NoRotation;
-    Vec3 localPosition{0};
-    /// The watchers below it, its own left out, so that a move looks down only where one is.
-    std::uint32_t watchersBelow = 0;
-    std::uint32_t ownWatchers = 0;
-    /// Its watchers have heard of a move since its world value was last worked out.
-    mutable bool watchersTold = true;
-    /// Its watchers count in its parent's: false while it is a root, or once it is taken out to
-    /// die.
-    bool counted = false;
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
-    Vec3 localScale{1};
     MoveWatcher* firstWatcher = nullptr;
     ChildList children;
-    mutable Mat4 worldMatrix{1};
 
     std::vector<std::unique_ptr<Component>> components;
     ListPlace rootPlace;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/scene/move_watcher.h"
 #include "engine/scene/rect_transform.h"
@@ -12,20 +13,19 @@ Vec3 SceneObject::LocalPosition() const {
     return localPosition;
 }
 
+// Setting the value that it has already moves nothing, and goes stale nowhere.
+
 void SceneObject::SetLocalPosition(Vec3 position) {
-    localPosition = position;
-    InvalidateWorldMatrix();
+    if (std::exchange(localPosition, position) != position) InvalidateWorldMatrix(false);
     if (rect) rect->OnMoved();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation = rotation;
-    InvalidateWorldMatrix();
+    if (std::exchange(localRotation, rotation) != rotation) InvalidateWorldMatrix(true);
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    localScale = scale;
-    InvalidateWorldMatrix();
+    if (std::exchange(localScale, scale) != scale) InvalidateWorldMatrix(false);
 }
 
 Vec3 SceneObject::Position() const {
@@ -72,13 +72,13 @@ void SceneObject::BringUpToDate(Cached value) const {
     if (top) {
         top->BringUpToDate(value);
         for (const SceneObject* above = top; above; above = above->parent) {
-            newest = std::max(newest, above->movedAt);
+            newest = std::max(newest, value == Cached::Matrix ? above->movedAt : above->turnedAt);
         }
     }
     // From the top down, each is worked out from its parent's fresh value.
     for (int i = depth - 1; i >= 0; --i) {
         const SceneObject& object = *line[i];
-        newest = std::max(newest, object.movedAt);
+        newest = std::max(newest, value == Cached::Matrix ? object.movedAt : object.turnedAt);
         if (value == Cached::Matrix) {
             if (object.matrixAt >= newest) continue;
             object.WorkOutMatrix();
@@ -140,21 +140,22 @@ void SceneObject::CountWatchersAbove(int count) {
     }
 }
 
-void SceneObject::InvalidateWorldMatrix() {
+void SceneObject::InvalidateWorldMatrix(bool turns) {
     movedAt = ++moveClock;
-    if (firstWatcher || watchersBelow > 0) TellWatchers();
+    if (turns) turnedAt = movedAt;
+    if (ownWatchers > 0 || watchersBelow > 0) TellWatchers();
 }
 
 void SceneObject::TellWatchers() {
     // A watcher hears of the first move after each reading, as its object's place goes stale.
-    if (firstWatcher && !std::exchange(watchersTold, true)) {
+    if (ownWatchers > 0 && !std::exchange(watchersTold, true)) {
         for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) {
             watcher->OnMoved();
         }
     }
     if (watchersBelow == 0) return;
     for (SceneObject* child : children) {
-        if (child->firstWatcher || child->watchersBelow > 0) child->TellWatchers();
+        if (child->ownWatchers > 0 || child->watchersBelow > 0) child->TellWatchers();
     }
 }
 
