@@ -52,11 +52,15 @@ public:
         if (gaps > entries.size() / 4) CloseGaps();
         const Walk walk(walks);
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+            // Items lie all over memory: asking for one a few steps ahead overlaps the waits.
+            if (i + FetchAhead < count) __builtin_prefetch(entries[i + FetchAhead].item);
             if (T* item = entries[i].item) visit(*item);
         }
     }
 
 private:
+    static constexpr std::size_t FetchAhead = 4;
+
     struct Entry {
         T* item = nullptr;
         ListPlace* place = nullptr;

@@ -13,6 +13,8 @@ namespace {
 using detail::TweenPlayer;
 using Players = std::vector<std::unique_ptr<TweenPlayer>>;
 
+constexpr std::size_t FetchAhead = 4;
+
 struct Registry {
     /// Oldest first. Those that have ended stay to the end of the tweens' turn.
     Players players;
@@ -31,7 +33,7 @@ template <class Visit>
 void ForEachFreePlayer(Visit visit) {
     const Players& players = TheRegistry().players;
     for (std::size_t i = 0, count = players.size(); i < count; ++i) {
-        if (players[i] && !players[i]->nested && players[i]->Exists()) visit(*players[i]);
+        if (players[i] && !players[i]->nested && !players[i]->Ended()) visit(*players[i]);
     }
 }
 
@@ -77,7 +79,7 @@ void TweenScheduler::Update() {
     Players ended;
     Players& players = TheRegistry().players;
     const auto keepOrDrop = [&](std::size_t from, std::size_t& kept) {
-        if (players[from]->Exists()) {
+        if (!players[from]->Ended()) {
             if (from != kept) players[kept] = std::move(players[from]);
             ++kept;
             return;
@@ -88,8 +90,12 @@ void TweenScheduler::Update() {
     std::size_t kept = 0;
     const std::size_t count = players.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Players lie all over memory: asking for one a few steps ahead overlaps the waits.
+        if (i + FetchAhead < count && players[i + FetchAhead]) {
+            __builtin_prefetch(players[i + FetchAhead].get());
+        }
         TweenPlayer& player = *players[i];
-        if (!player.nested && player.Exists()) {
+        if (!player.nested && !player.Ended()) {
             const float seconds = player.realTime ? Time::RealDelta() : Time::Delta();
             const bool alive = player.Alive();
             const bool plays = alive && seconds > 0;
