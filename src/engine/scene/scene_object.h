@@ -39,15 +39,22 @@ enum class Search { Active, All };
 /// ended by `Destroy` (see world.h).
 class alignas(64) SceneObject final : public Entity {
     // What the transform reads comes first, in whole cache lines, so that a frame that moves and
-    // reads a crowd's trees touches as few of them as it can. A move touches the first line only.
+    // reads a crowd's trees touches as few of them as it can. A walk up the tree reads the first
+    // line of each object on the way, and a move the first two of the one that moves.
 
     SceneObject* parent = nullptr;
+    RectTransform* rect = nullptr;
     /// The clock at its last move. A cached world value is fresh while it is newer than the moves
     /// of the object and of all its parents.
     std::uint64_t movedAt = 1;
     /// The same for its rotation, which a move or a change of scale leaves as it is.
     std::uint64_t turnedAt = 1;
+    mutable std::uint64_t matrixAt = 0;
+    mutable std::uint64_t rotationAt = 0;
+
     Quat localRotation = NoRotation;
+    Vec3 localPosition{0};
+    Vec3 localScale{1};
     /// The watchers below it, its own left out, so that a move looks down only where one is.
     std::uint32_t watchersBelow = 0;
     std::uint16_t ownWatchers = 0;
@@ -56,12 +63,6 @@ class alignas(64) SceneObject final : public Entity {
     /// Its watchers count in its parent's: false while it is a root, or once it is taken out to
     /// die.
     bool counted = false;
-
-    RectTransform* rect = nullptr;
-    Vec3 localPosition{0};
-    Vec3 localScale{1};
-    mutable std::uint64_t matrixAt = 0;
-    mutable std::uint64_t rotationAt = 0;
     mutable Quat worldRotation = NoRotation;
 
     mutable Mat4 worldMatrix{1};
