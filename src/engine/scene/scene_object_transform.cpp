@@ -56,6 +56,17 @@ const Mat4& SceneObject::WorldMatrix() const {
 }
 
 void SceneObject::BringUpToDate(Cached value) const {
+    // Mostly nothing above has moved: a look up the line tells, and the value stands.
+    const bool matrix = value == Cached::Matrix;
+    std::uint64_t newestAbove = 0;
+    bool laidOutAbove = false;
+    for (const SceneObject* each = this; each; each = each->parent) {
+        newestAbove = std::max(newestAbove, matrix ? each->movedAt : each->turnedAt);
+        laidOutAbove |= each->rect != nullptr;
+    }
+    // A layout that is due would move some of them, so a widget's line is gone through below.
+    if (!(matrix && laidOutAbove) && (matrix ? matrixAt : rotationAt) >= newestAbove) return;
+
     // The line up to the root, kept on the stack; a deeper tree brings its top up on its own.
     constexpr int MostAtOnce = 32;
     std::array<const SceneObject*, MostAtOnce> line;
