@@ -39,33 +39,22 @@ enum class Search { Active, All };
 /// ended by `Destroy` (see world.h).
 class alignas(64) SceneObject final : public Entity {
     // What the transform reads comes first, in whole cache lines, so that a frame that moves and
-    // reads a crowd's trees touches as few of them as it can. A walk up the tree reads the first
-    // line of each object on the way, and a move the first two of the one that moves.
+    // reads a crowd's trees touches as few of them as it can: a walk up the tree reads the first
+    // line of each object on the way, and a turn only that line of the one that turns.
 
     SceneObject* parent = nullptr;
     RectTransform* rect = nullptr;
-    /// The clock at its last move. A cached world value is fresh while it is newer than the moves
-    /// of the object and of all its parents.
-    std::uint64_t movedAt = 1;
-    /// The same for its rotation, which a move or a change of scale leaves as it is.
-    std::uint64_t turnedAt = 1;
-    mutable std::uint64_t matrixAt = 0;
-    mutable std::uint64_t rotationAt = 0;
-
+    MoveWatcher* firstWatcher = nullptr;
     Quat localRotation = NoRotation;
-    Vec3 localPosition{0};
+    /// Worked out again only after a move.
+    mutable bool worldMatrixStale = true;
+    mutable bool worldRotationStale = true;
+
+    alignas(64) Vec3 localPosition{0};
     Vec3 localScale{1};
-    /// The watchers below it, its own left out, so that a move looks down only where one is.
-    std::uint32_t watchersBelow = 0;
-    std::uint16_t ownWatchers = 0;
-    /// Its watchers have heard of a move since its world value was last worked out.
-    mutable bool watchersTold = true;
-    /// Its watchers count in its parent's: false while it is a root, or once it is taken out to
-    /// die.
-    bool counted = false;
     mutable Quat worldRotation = NoRotation;
 
-    mutable Mat4 worldMatrix{1};
+    alignas(64) mutable Mat4 worldMatrix{1};
 
 public:
     ~SceneObject() override;
@@ -218,17 +207,8 @@ private:
     bool Admits(Search search) const { return activeSelf || search == Search::All; }
     const SceneObject& Root() const { return parent ? parent->Root() : *this; }
     /// Notes a change of its local transform or of its parent, which `turns` it when its rotation
-    /// or its parent changed. What lies below reads it when it next needs its place in the world,
-    /// so a move costs the same however large the subtree.
+    /// or its parent changed.
     void InvalidateWorldMatrix(bool turns);
-    void TellWatchers();
-    /// Adds `count` watchers to those below each of its parents.
-    void CountWatchersAbove(int count);
-    enum class Cached { Matrix, Rotation };
-    /// Works out the value again, and those of its parents, where a move has come since.
-    void BringUpToDate(Cached value) const;
-    void WorkOutMatrix() const;
-    void WorkOutRotation() const;
 
     template <class T>
     void CollectInto(std::vector<Ref<T>>& found, Search search) const {
@@ -242,15 +222,11 @@ private:
 
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
-    /// Counts the moves of every object, so that each change has a later number than all before.
-    static inline std::uint64_t moveClock = 1;
-
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
-    MoveWatcher* firstWatcher = nullptr;
     ChildList children;
 
     std::vector<std::unique_ptr<Component>> components;

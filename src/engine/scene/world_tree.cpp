@@ -63,8 +63,6 @@ void World::Link(SceneObject& object, SceneObject* parent) {
     object.parent = parent;
     if (parent) {
         parent->children.Insert(parent->children.size(), &object);
-        object.counted = true;
-        object.CountWatchersAbove(static_cast<int>(object.ownWatchers + object.watchersBelow));
     } else {
         roots.Add(object, object.rootPlace);
     }
@@ -75,10 +73,6 @@ void World::Link(SceneObject& object, SceneObject* parent) {
 void World::Unlink(SceneObject& object) {
     if (object.rect) object.rect->OnPlaceChanged();
     if (object.parent) object.parent->children.Erase(&object);
-    if (object.counted) {
-        object.CountWatchersAbove(-static_cast<int>(object.ownWatchers + object.watchersBelow));
-        object.counted = false;
-    }
     roots.Remove(object.rootPlace);
     object.parent = nullptr;
 }
