@@ -79,7 +79,7 @@ std::vector<Ref<Collider>> OverlapSphereIf(
     const Shape sphere = Shape::Sphere(center, radius);
     Ranking<Ref<Collider>> found;
     ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
-        if (wanted(entry) && Overlap(entry.shape, sphere)) {
+        if (Overlap(entry.shape, sphere) && wanted(entry)) {
             found.Add(Distance(center, entry.shape.center), entry, entry.collider);
         }
     });

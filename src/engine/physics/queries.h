@@ -38,9 +38,10 @@ std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance =
 
 /// Every collider whose volume meets the sphere, by the distance of their centres.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
-/// Only those that are `wanted`. It is asked before the shapes are compared, so what it turns down
-/// costs little; it must not change the scene. The entry's serial lets a caller that asks again
-/// and again remember its answers without a look at the collider.
+/// Only those that are `wanted`. It is asked only of those that meet the sphere: their shapes are
+/// at hand, while a look at a collider or its object is a trip through memory. It must not change
+/// the scene. The entry's serial lets a caller that asks again and again remember its answers
+/// without a look at the collider.
 std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
                                            const std::function<bool(const ColliderEntry&)>& wanted);
 

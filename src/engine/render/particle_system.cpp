@@ -187,7 +187,19 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
 }
 
 void UpdateParticles() {
-    systems.ForEach([](ParticleSystem& system) { system.Step(); });
+    // A step reads the system far apart: its settings, its particles and its object.
+    const auto fetchFar = [](const ParticleSystem& system) {
+        __builtin_prefetch(&system);
+        __builtin_prefetch(&system.settings.duration);
+        __builtin_prefetch(&system.settings.worldSpace);
+        __builtin_prefetch(&system.settings.gravity);
+        __builtin_prefetch(&system.particles);
+    };
+    const auto fetchNear = [](const ParticleSystem& system) {
+        __builtin_prefetch(system.particles.data());
+        __builtin_prefetch(&system.Object());
+    };
+    systems.ForEach([](ParticleSystem& system) { system.Step(); }, fetchFar, fetchNear);
 }
 
 }  // namespace engine

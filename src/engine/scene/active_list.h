@@ -47,16 +47,35 @@ public:
     /// Visits the items that were listed when it began and have not left since.
     template <class Visit>
     void ForEach(Visit&& visit) {
+        ForEach(
+            visit, [](const T& item) { __builtin_prefetch(&item); }, [](const T&) {});
+    }
+
+    /// The same, for items whose visit reads far into memory. Items lie all over it, so asking
+    /// for their memory a few steps ahead overlaps the waits: `fetchFar` is shown each item some
+    /// steps before its visit, to ask for what the item's address tells, and `fetchNear` fewer
+    /// steps before, to ask for what the item points to, which has arrived by then.
+    template <class Visit, class FetchFar, class FetchNear>
+    void ForEach(Visit&& visit, FetchFar&& fetchFar, FetchNear&& fetchNear) {
         // Closing a few gaps would renumber all that follow them, every item of a list that
         // changes in every frame: a gap costs a walk far less.
         if (gaps > entries.size() / 4) CloseGaps();
         const Walk walk(walks);
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+            if (i + FarAhead < count && entries[i + FarAhead].item) {
+                fetchFar(*entries[i + FarAhead].item);
+            }
+            if (i + NearAhead < count && entries[i + NearAhead].item) {
+                fetchNear(*entries[i + NearAhead].item);
+            }
             if (T* item = entries[i].item) visit(*item);
         }
     }
 
 private:
+    static constexpr std::size_t FarAhead = 4;
+    static constexpr std::size_t NearAhead = 2;
+
     struct Entry {
         T* item = nullptr;
         ListPlace* place = nullptr;

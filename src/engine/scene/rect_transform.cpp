@@ -112,7 +112,7 @@ Vec2 RectTransform::AnchorPoint() const {
 void RectTransform::Refresh() {
     SceneObject& self = Object();
     const Vec3 position{AnchorPoint() + anchoredPosition, self.localPosition.z};
-    if (std::exchange(self.localPosition, position) != position) self.InvalidateWorldMatrix();
+    if (std::exchange(self.localPosition, position) != position) self.InvalidateWorldMatrix(false);
 
     const Vec2 newSize = ParentRect().size * (anchorMax - anchorMin) + sizeDelta;
     if (std::exchange(size, newSize) == newSize) return;

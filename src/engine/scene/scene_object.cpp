@@ -16,13 +16,13 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
 SceneObject::SceneObject(const SceneObject& original)
     : Entity(original),
+      localRotation(original.localRotation),
+      localPosition(original.localPosition),
+      localScale(original.localScale),
       name(original.name),
       tag(original.tag),
       layer(original.layer),
-      localRotation(original.localRotation),
-      localPosition(original.localPosition),
-      activeSelf(original.activeSelf),
-      localScale(original.localScale) {}
+      activeSelf(original.activeSelf) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -37,7 +37,25 @@ enum class Search { Active, All };
 /// A thing in the world or on the screen: a named node of the scene's tree, with a transform and
 /// the components that give it behaviour. Made by `CreateObject`, `AddChild` and `Instantiate`,
 /// ended by `Destroy` (see world.h).
-class SceneObject final : public Entity {
+class alignas(64) SceneObject final : public Entity {
+    // What the transform reads comes first, in whole cache lines, so that a frame that moves and
+    // reads a crowd's trees touches as few of them as it can: a walk up the tree reads the first
+    // line of each object on the way, and a turn only that line of the one that turns.
+
+    SceneObject* parent = nullptr;
+    RectTransform* rect = nullptr;
+    MoveWatcher* firstWatcher = nullptr;
+    Quat localRotation = NoRotation;
+    /// Worked out again only after a move.
+    mutable bool worldMatrixStale = true;
+    mutable bool worldRotationStale = true;
+
+    alignas(64) Vec3 localPosition{0};
+    Vec3 localScale{1};
+    mutable Quat worldRotation = NoRotation;
+
+    alignas(64) mutable Mat4 worldMatrix{1};
+
 public:
     ~SceneObject() override;
 
@@ -188,7 +206,9 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     bool Admits(Search search) const { return activeSelf || search == Search::All; }
     const SceneObject& Root() const { return parent ? parent->Root() : *this; }
-    void InvalidateWorldMatrix();
+    /// Notes a change of its local transform or of its parent, which `turns` it when its rotation
+    /// or its parent changed.
+    void InvalidateWorldMatrix(bool turns);
 
     template <class T>
     void CollectInto(std::vector<Ref<T>>& found, Search search) const {
@@ -202,24 +222,12 @@ private:
 
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
-    // What the transform reads, side by side, so that a walk up a crowd's trees touches little.
-    RectTransform* rect = nullptr;
-    SceneObject* parent = nullptr;
-    Quat localRotation = NoRotation;
-    /// Worked out again only after a move.
-    mutable Quat worldRotation = NoRotation;
-    Vec3 localPosition{0};
-    mutable bool worldMatrixStale = true;
-    mutable bool worldRotationStale = true;
     bool activeSelf = true;
     bool activeInScene = false;
     bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
-    Vec3 localScale{1};
-    MoveWatcher* firstWatcher = nullptr;
     ChildList children;
-    mutable Mat4 worldMatrix{1};
 
     std::vector<std::unique_ptr<Component>> components;
     ListPlace rootPlace;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/move_watcher.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -9,20 +11,19 @@ Vec3 SceneObject::LocalPosition() const {
     return localPosition;
 }
 
+// Setting the value that it has already moves nothing, and makes nothing stale.
+
 void SceneObject::SetLocalPosition(Vec3 position) {
-    localPosition = position;
-    InvalidateWorldMatrix();
+    if (std::exchange(localPosition, position) != position) InvalidateWorldMatrix(false);
     if (rect) rect->OnMoved();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation = rotation;
-    InvalidateWorldMatrix();
+    if (std::exchange(localRotation, rotation) != rotation) InvalidateWorldMatrix(true);
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    localScale = scale;
-    InvalidateWorldMatrix();
+    if (std::exchange(localScale, scale) != scale) InvalidateWorldMatrix(false);
 }
 
 Vec3 SceneObject::Position() const {
@@ -88,12 +89,19 @@ void SceneObject::RemoveWatcher(MoveWatcher& watcher) {
     if (*link) *link = watcher.next;
 }
 
-void SceneObject::InvalidateWorldMatrix() {
-    // Under a stale matrix and rotation every one of them is stale already.
-    if (worldMatrixStale && worldRotationStale) return;
-    worldMatrixStale = worldRotationStale = true;
-    for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) watcher->OnMoved();
-    for (SceneObject* child : children) child->InvalidateWorldMatrix();
+void SceneObject::InvalidateWorldMatrix(bool turns) {
+    // Under a stale matrix every matrix is stale already, and so are the rotations under a stale
+    // rotation. A move or a change of scale leaves the rotations as they are.
+    if (worldMatrixStale && (worldRotationStale || !turns)) return;
+    const bool read = !worldMatrixStale || !worldRotationStale;
+    worldMatrixStale = true;
+    if (turns) worldRotationStale = true;
+    if (read) {
+        for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) {
+            watcher->OnMoved();
+        }
+    }
+    for (SceneObject* child : children) child->InvalidateWorldMatrix(turns);
 }
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void World::Link(SceneObject& object, SceneObject* parent) {
     } else {
         roots.Add(object, object.rootPlace);
     }
-    object.InvalidateWorldMatrix();
+    object.InvalidateWorldMatrix(true);
     if (object.rect) object.rect->OnPlaceChanged();
 }
 

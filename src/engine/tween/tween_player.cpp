@@ -100,7 +100,8 @@ void TweenPlayer::ShowPass(int pass, double time) {
 }
 
 void TweenPlayer::End(bool completing) {
-    if (!Exists()) return;
+    if (ended) return;
+    ended = true;
     Retire();
     if (completing && !completionRan) Run(onComplete, "a tween's completion");
     KillParts();

@@ -36,7 +36,9 @@ public:
     Callback onStart, onUpdate, onPassComplete, onComplete, onKill;
 
     Handle Subject() const { return subject; }
-    bool Alive() const { return Exists() && SubjectsExist(); }
+    /// Once it has ended it no longer `Exists`; this knows it without a look at the entities.
+    bool Ended() const { return ended; }
+    bool Alive() const { return !ended && SubjectsExist(); }
     /// Its delay and all its passes; infinite when it loops for ever.
     double Total() const { return delay + Span(); }
 
@@ -83,6 +85,7 @@ private:
     int passesDone = 0;
     bool started = false;
     bool completionRan = false;
+    bool ended = false;
 };
 
 /// Hands a new player to the scheduler. `KillTweensOf` finds it when it `changesSubject`.

@@ -13,6 +13,8 @@ namespace {
 using detail::TweenPlayer;
 using Players = std::vector<std::unique_ptr<TweenPlayer>>;
 
+constexpr std::size_t FetchAhead = 4;
+
 struct Registry {
     /// Oldest first. Those that have ended stay to the end of the tweens' turn.
     Players players;
@@ -25,12 +27,13 @@ Registry& TheRegistry() {
     return *registry;
 }
 
-/// Visits the players that no sequence holds, leaving out those made on the way.
+/// Visits the players that no sequence holds, leaving out those made on the way. A place may be
+/// empty while the scheduler closes the gaps that ended players leave.
 template <class Visit>
 void ForEachFreePlayer(Visit visit) {
     const Players& players = TheRegistry().players;
     for (std::size_t i = 0, count = players.size(); i < count; ++i) {
-        if (!players[i]->nested && players[i]->Exists()) visit(*players[i]);
+        if (players[i] && !players[i]->nested && !players[i]->Ended()) visit(*players[i]);
     }
 }
 
@@ -40,18 +43,6 @@ void ForgetTarget(TweenPlayer& player) {
     if (entry == byTarget.end()) return;
     std::erase(entry->second, &player);
     if (entry->second.empty()) byTarget.erase(entry);
-}
-
-void FreeEndedPlayers() {
-    // Freed last, with the lists in order: what a callback captured may use tweens as it goes.
-    Players ended;
-    Players& players = TheRegistry().players;
-    for (std::unique_ptr<TweenPlayer>& player : players) {
-        if (player->Exists()) continue;
-        ForgetTarget(*player);
-        ended.push_back(std::move(player));
-    }
-    std::erase(players, nullptr);
 }
 
 }  // namespace
@@ -82,12 +73,40 @@ void KillAllTweens() {
 }
 
 void TweenScheduler::Update() {
-    ForEachFreePlayer([](TweenPlayer& player) {
-        const float seconds = player.realTime ? Time::RealDelta() : Time::Delta();
-        if (seconds > 0 && player.Alive()) player.Advance(seconds);
-        if (!player.Alive()) player.Kill();
-    });
-    FreeEndedPlayers();
+    // One pass plays each player and closes the gaps of those that have ended. Those are freed
+    // last, with the list in order: what a callback captured may use tweens as it goes. One that
+    // ends after its turn leaves with the next.
+    Players ended;
+    Players& players = TheRegistry().players;
+    const auto keepOrDrop = [&](std::size_t from, std::size_t& kept) {
+        if (!players[from]->Ended()) {
+            if (from != kept) players[kept] = std::move(players[from]);
+            ++kept;
+            return;
+        }
+        ForgetTarget(*players[from]);
+        ended.push_back(std::move(players[from]));
+    };
+    std::size_t kept = 0;
+    const std::size_t count = players.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Players lie all over memory: asking for one a few steps ahead overlaps the waits.
+        if (i + FetchAhead < count && players[i + FetchAhead]) {
+            __builtin_prefetch(players[i + FetchAhead].get());
+        }
+        TweenPlayer& player = *players[i];
+        if (!player.nested && !player.Ended()) {
+            const float seconds = player.realTime ? Time::RealDelta() : Time::Delta();
+            const bool alive = player.Alive();
+            const bool plays = alive && seconds > 0;
+            if (plays) player.Advance(seconds);
+            if (!alive || (plays && !player.Alive())) player.Kill();
+        }
+        keepOrDrop(i, kept);
+    }
+    // Those made on the way wait for the next turn.
+    for (std::size_t i = count; i < players.size(); ++i) keepOrDrop(i, kept);
+    players.resize(kept);
 }
 
 void TweenScheduler::Reset() {
