@@ -61,12 +61,13 @@ Mesh SharingCorners(const Mesh& mesh) {
         }
         for (int k = 0; k < 3; ++k) {
             const MeshVertex& corner = corners[(turn + k) % 3];
-            const auto known = k == 2 ? withFace.find(faceOf(corner)) : withFace.end();
-            const auto other = anyAt.find(placeOf(corner));
-            shared.indices.push_back(k == 2
-                                         ? (known != withFace.end() ? known->second : add(corner))
-                                     : other != anyAt.end() ? other->second
-                                                            : add(corner));
+            if (k == 2) {
+                const auto known = withFace.find(faceOf(corner));
+                shared.indices.push_back(known != withFace.end() ? known->second : add(corner));
+            } else {
+                const auto other = anyAt.find(placeOf(corner));
+                shared.indices.push_back(other != anyAt.end() ? other->second : add(corner));
+            }
         }
     }
     return shared;
