@@ -174,6 +174,35 @@ TEST_F(GraphicsTest, LightBlendsAcrossATriangleOnlyWhereItsCornersDiffer) {
     EXPECT_TRUE(Shows(On({4.5f, 0, 0.5f}), SunlitClay));
 }
 
+TEST_F(GraphicsTest, EachFaceOfAFacetedMeshKeepsItsOwnColourWhereCornersAreShared) {
+    const std::array<std::pair<Vec3, Color>, 6> faces{{{Right, Red},
+                                                       {-Right, Green},
+                                                       {Up, Blue},
+                                                       {-Up, Yellow},
+                                                       {Forward, Cyan},
+                                                       {-Forward, Gray}}};
+    auto cube = std::make_shared<Mesh>(*CubeMesh());
+    for (MeshVertex& vertex : cube->vertices) {
+        const auto face = std::ranges::find(faces, vertex.normal, &std::pair<Vec3, Color>::first);
+        ASSERT_NE(face, faces.end());
+        vertex.color = {static_cast<std::uint8_t>(face->second.r * 255),
+                        static_cast<std::uint8_t>(face->second.g * 255),
+                        static_cast<std::uint8_t>(face->second.b * 255)};
+    }
+    MeshRenderer& renderer = Add(cube, {0, 0, 0}, Vec3{6}, White, Shading::Unlit);
+    // A corner points at the camera, which so sees three faces.
+    renderer.Object().SetRotation(AngleAxis(54.74f, {-1, 0, 1}));
+    Draw();
+    int seen = 0;
+    for (const auto& [normal, color] : faces) {
+        const Vec3 outward = renderer.Object().Rotation() * normal;
+        if (outward.y < 0.5f) continue;
+        ++seen;
+        EXPECT_TRUE(Shows(On(outward * 3.0f), color)) << normal.x << normal.y << normal.z;
+    }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_F(GraphicsTest, FlatThingsHideBehindMeshesUnlessOnTop) {
     const auto addSprite = [&](float height, Color color) -> SpriteRenderer& {
         auto& sprite = CreateObject("Sprite", {0, height, 0}).Add<SpriteRenderer>(&WhiteSprite());

@@ -1,8 +1,13 @@
 #include "engine/render/gl/batch_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
+#include <span>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/screen.h"
 #include "engine/render/gl/texture_store.h"
@@ -46,8 +51,12 @@ flat in float mipBias;
 in vec2 point;
 out vec4 result;
 
-// The bias keeps the sharper level until a sprite is shown at well under its size.
-vec4 PictureTexel() { return texture(picture, uv, mipBias - 0.35); }
+#ifdef CHOSEN_LEVEL
+// The level was picked for each triangle beforehand, which spares the rasteriser its slopes.
+vec4 PictureTexel() { return textureLod(picture, uv, mipBias); }
+#else
+vec4 PictureTexel() { return texture(picture, uv, mipBias + SharperLevels); }
+#endif
 vec4 GlyphTexel() { return texture(glyphSheet, uv).rrrr; }
 
 // 0 inside the hole's rounded rectangle, rising to 1 just outside it.
@@ -79,9 +88,14 @@ void main() {
 }
 )";
 
-std::string DefinesFor(const Batch::Run& run) {
-    std::string defines;
+/// Added to each level that a texture is read at: it keeps the sharper level until a sprite is
+/// shown at well under its size.
+constexpr float SharperLevels = -0.35f;
+
+std::string DefinesFor(const Batch::Run& run, bool chosenLevels) {
+    std::string defines = fmt::format("#define SharperLevels {:.2f}\n", SharperLevels);
     if (run.texture) defines += "#define PICTURE\n";
+    if (run.texture && chosenLevels) defines += "#define CHOSEN_LEVEL\n";
     if (run.hasGlyphs) defines += "#define GLYPHS\n";
     if (run.shading == Shading::Grayscale) defines += "#define GRAYSCALE\n";
     if (run.shading == Shading::Spotlight) defines += "#define SPOTLIGHT\n";
@@ -125,6 +139,30 @@ private:
     std::optional<Rect> current;
 };
 
+/// Whether `viewProjection` has no perspective, so that each triangle keeps one scale over its
+/// whole area.
+bool IsFlat(const Mat4& viewProjection) {
+    return viewProjection[0][3] == 0 && viewProjection[1][3] == 0 && viewProjection[2][3] == 0 &&
+           viewProjection[3][3] != 0;
+}
+
+/// The mip level that the graphics card would read a triangle at, given its corners in pixels and
+/// in texels, with the nearest level chosen as for GL_LINEAR_MIPMAP_NEAREST.
+float LevelOf(const std::array<Vec2, 3>& pixels, const std::array<Vec2, 3>& texels, float bias) {
+    const glm::mat2 across{pixels[1] - pixels[0], pixels[2] - pixels[0]};
+    const float area = glm::determinant(across);
+    if (!(std::abs(area) > 1e-6f)) return 0;
+    // Texels per pixel to the right and upwards.
+    const glm::mat2 slopes =
+        glm::mat2{texels[1] - texels[0], texels[2] - texels[0]} * glm::inverse(across);
+    const float scale = std::max(glm::length(slopes[0]), glm::length(slopes[1]));
+    // The piecewise straight logarithm of software rasterisers, which leans to the sharper level.
+    int exponent = 0;
+    const float mantissa = 2 * std::frexp(scale, &exponent);
+    const float level = static_cast<float>(exponent - 1) + (mantissa - 1) + bias;
+    return level <= 0.5f ? 0 : std::ceil(level + 0.5f) - 1;
+}
+
 template <class T>
 void Stream(GLenum target, const Buffer& buffer, const std::vector<T>& items) {
     glBindBuffer(target, buffer);
@@ -135,8 +173,8 @@ void Stream(GLenum target, const Buffer& buffer, const std::vector<T>& items) {
 
 struct BatchPainter::Parts {
     /// The program with only what the run needs, set up for it.
-    void UseProgramFor(const Batch::Run& run, const Mat4& viewProjection) {
-        const std::string defines = DefinesFor(run);
+    void UseProgramFor(const Batch::Run& run, const Mat4& viewProjection, bool chosenLevels) {
+        const std::string defines = DefinesFor(run, chosenLevels);
         const auto [entry, isNew] =
             programs.try_emplace(defines, VertexShader, FragmentShader, defines);
         const Program& program = entry->second;
@@ -149,7 +187,40 @@ struct BatchPainter::Parts {
         program.Set("hole", run.hole * Vec4{Screen::Size(), Screen::Size()});
     }
 
+    /// A copy of the batch's vertices whose bias is replaced by the level that each triangle is
+    /// read at. The flat value comes from a triangle's last corner.
+    const std::vector<Batch::Vertex>& WithLevels(const Batch& batch, const Mat4& viewProjection) {
+        glm::ivec4 viewport{0};
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        const Vec2 halfViewport = Vec2{viewport.z, viewport.w} / 2.0f;
+        const auto pixelOf = [&](const Batch::Vertex& vertex) {
+            const Vec4 clip = viewProjection * Vec4{vertex.position, 1};
+            return Vec2{clip} / clip.w * halfViewport;
+        };
+        leveled = batch.Vertices();
+        for (const Batch::Run& run : batch.Runs()) {
+            if (!run.texture) continue;
+            const Vec2 size = textures.Bind(*run.texture);
+            const std::span<const std::uint32_t> indices =
+                std::span(batch.Indices()).subspan(run.firstIndex, run.indexCount);
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                std::array<Vec2, 3> pixels;
+                std::array<Vec2, 3> texels;
+                for (int corner = 0; corner < 3; ++corner) {
+                    const Batch::Vertex& vertex = batch.Vertices()[indices[i + corner]];
+                    pixels[corner] = pixelOf(vertex);
+                    texels[corner] = vertex.uv * size;
+                }
+                Batch::Vertex& last = leveled[indices[i + 2]];
+                if (last.glyph < 0.5f)
+                    last.mipBias = LevelOf(pixels, texels, last.mipBias + SharperLevels);
+            }
+        }
+        return leveled;
+    }
+
     VertexArray layout;
+    std::vector<Batch::Vertex> leveled;
     Buffer vertices;
     Buffer indices;
     TextureStore textures;
@@ -184,13 +255,15 @@ void BatchPainter::Draw(const Batch& batch, const Mat4& viewProjection,
     }
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
     glBindVertexArray(parts->layout);
-    Stream(GL_ARRAY_BUFFER, parts->vertices, batch.Vertices());
+    const bool chosenLevels = IsFlat(viewProjection);
+    Stream(GL_ARRAY_BUFFER, parts->vertices,
+           chosenLevels ? parts->WithLevels(batch, viewProjection) : batch.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, parts->indices, batch.Indices());
 
     Clipper clipper(viewProjection);
     for (const Batch::Run& run : batch.Runs()) {
         if (run.texture) parts->textures.Bind(*run.texture);
-        parts->UseProgramFor(run, viewProjection);
+        parts->UseProgramFor(run, viewProjection, chosenLevels);
         clipper.Set(run.clip);
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));

@@ -41,6 +41,10 @@ uniform mat4 worldToShadow;
 uniform float shadowLift;
 PER_TRIANGLE out vec3 shaded;
 out vec3 inShadowMap;
+#if FACETED
+// The lift off the surface follows the triangle's own normal, which only its last corner holds.
+flat out vec3 liftInShadowMap;
+#endif
 #endif
 #if LAMPS > 0
 out vec3 place;
@@ -77,7 +81,12 @@ void main() {
     sunlit = vec4(Finish(own, glow, ambient + sun * max(dot(n, towardSun), 0.0)), tint.a * coverage);
 #if SHADOW_TAPS > 0
     shaded = Finish(own, glow, ambient);
+#if FACETED
+    inShadowMap = (worldToShadow * vec4(world, 1)).xyz * 0.5 + 0.5;
+    liftInShadowMap = (worldToShadow * vec4(n * shadowLift, 0)).xyz * 0.5;
+#else
     inShadowMap = (worldToShadow * vec4(world + n * shadowLift, 1)).xyz * 0.5 + 0.5;
+#endif
 #endif
 #if LAMPS > 0
     place = world;
@@ -99,9 +108,15 @@ uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 PER_TRIANGLE in vec3 shaded;
 in vec3 inShadowMap;
+#if FACETED
+flat in vec3 liftInShadowMap;
+#define SHADOW_POINT (inShadowMap + liftInShadowMap)
+#else
+#define SHADOW_POINT inShadowMap
+#endif
 
 float SunAt(float x, float y) {
-    return texture(shadowMap, inShadowMap + vec3(x, y, 0) * shadowTexel);
+    return texture(shadowMap, SHADOW_POINT + vec3(x, y, 0) * shadowTexel);
 }
 #endif
 #if LAMPS > 0

@@ -1,6 +1,9 @@
 #include "engine/render/gl/mesh_store.h"
 
+#include <array>
 #include <cstddef>
+#include <map>
+#include <tuple>
 
 namespace engine::gl {
 namespace {
@@ -25,12 +28,59 @@ bool Faceted(const Mesh& mesh) {
     return true;
 }
 
+/// The same faceted triangles over fewer corners. A triangle's normal and colour come from its last
+/// corner alone, so the other two may be any corner at their place, whatever face it belongs to.
+Mesh SharingCorners(const Mesh& mesh) {
+    Mesh shared;
+    const auto placeOf = [](const MeshVertex& vertex) {
+        return std::tuple(vertex.position.x, vertex.position.y, vertex.position.z);
+    };
+    const auto faceOf = [&](const MeshVertex& vertex) {
+        return std::tuple(placeOf(vertex), vertex.normal.x, vertex.normal.y, vertex.normal.z,
+                          vertex.color, vertex.glow);
+    };
+    std::map<decltype(placeOf({})), std::uint32_t> anyAt;
+    std::map<decltype(faceOf({})), std::uint32_t> withFace;
+    const auto add = [&](const MeshVertex& vertex) {
+        const auto index = static_cast<std::uint32_t>(shared.vertices.size());
+        shared.vertices.push_back(vertex);
+        anyAt.try_emplace(placeOf(vertex), index);
+        withFace.try_emplace(faceOf(vertex), index);
+        return index;
+    };
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::array<MeshVertex, 3> corners;
+        for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[mesh.indices[i + k]];
+        // Turning the triangle keeps its winding: best where the last corner exists already.
+        int turn = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (withFace.contains(faceOf(corners[(k + 2) % 3]))) turn = k;
+        }
+        for (int k = 0; k < 3 && !withFace.contains(faceOf(corners[(turn + 2) % 3])); ++k) {
+            if (!anyAt.contains(placeOf(corners[(k + 2) % 3]))) turn = k;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& corner = corners[(turn + k) % 3];
+            if (k == 2) {
+                const auto known = withFace.find(faceOf(corner));
+                shared.indices.push_back(known != withFace.end() ? known->second : add(corner));
+            } else {
+                const auto other = anyAt.find(placeOf(corner));
+                shared.indices.push_back(other != anyAt.end() ? other->second : add(corner));
+            }
+        }
+    }
+    return shared;
+}
+
 }  // namespace
 
 MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh), faceted(Faceted(*mesh)) {
     glBindVertexArray(layout);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh->indices, GL_STATIC_DRAW);
-    Fill(GL_ARRAY_BUFFER, vertices, mesh->vertices, GL_STATIC_DRAW);
+    const Mesh sharing = faceted ? SharingCorners(*mesh) : Mesh{};
+    const Mesh& drawn = faceted ? sharing : *mesh;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, drawn.indices, GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertices, drawn.vertices, GL_STATIC_DRAW);
     SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));

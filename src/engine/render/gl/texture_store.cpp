@@ -37,16 +37,19 @@ Texture Upload(Picture picture) {
 
 }  // namespace
 
-void TextureStore::Bind(const engine::Texture& texture) {
+Vec2i TextureStore::Bind(const engine::Texture& texture) {
     if (!uploaded.contains(texture.id)) {
         const auto keep = [&](Picture picture) {
-            uploaded.emplace(texture.id, Upload(std::move(picture)));
+            const Vec2i size = picture.size;
+            uploaded.emplace(texture.id, Uploaded{Upload(std::move(picture)), size});
         };
         if (!Guarded(nullptr, "reading a texture", [&] { keep(texture.read()); })) {
             keep(Picture({1, 1}));
         }
     }
-    glBindTexture(GL_TEXTURE_2D, uploaded.at(texture.id));
+    const Uploaded& known = uploaded.at(texture.id);
+    glBindTexture(GL_TEXTURE_2D, known.texture);
+    return known.size;
 }
 
 void TextureStore::BindGlyphSheet() {

@@ -14,12 +14,18 @@ namespace engine::gl {
 class TextureStore {
 public:
     /// Premultiplied and mipmapped. One that cannot be read is reported once, and is transparent.
-    void Bind(const engine::Texture& texture);
+    /// Returns its size in texels.
+    Vec2i Bind(const engine::Texture& texture);
     /// Brings it up to date first.
     void BindGlyphSheet();
 
 private:
-    std::unordered_map<int, Texture> uploaded;
+    struct Uploaded {
+        Texture texture;
+        Vec2i size;
+    };
+
+    std::unordered_map<int, Uploaded> uploaded;
     std::optional<Texture> glyphSheet;
     std::uint64_t glyphRevision = 0;
 };
