@@ -27,7 +27,7 @@ using namespace engine;
 using namespace game;
 
 constexpr float FrameLength = 1.0f / 60;
-/// The last wave of the last chapter but one: a boss and 45 zombies of four kinds within half a
+/// The last wave of the last chapter: a boss and 45 zombies of four kinds within half a
 /// minute.
 constexpr int Chapter = 20;
 constexpr int Wave = 10;
