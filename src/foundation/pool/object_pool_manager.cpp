@@ -110,6 +110,8 @@ std::uint64_t ObjectPoolManager::HandOutOf(const SceneObject& object) const {
 }
 
 engine::Routine ObjectPoolManager::Release(Spawned object, float delay) {
+    // A copy returned and handed out again meanwhile belongs to its new user: the late release
+    // must not take it away from them.
     const std::uint64_t handOut = HandOutOf(*object);
     if (delay > 0) co_await engine::Seconds(delay);
     if (!object || HandOutOf(*object) != handOut) co_return;

@@ -35,6 +35,7 @@ int ReadScore(const json& entry) {
 void ReportBoard(const std::string& body, const std::string& type, const DataCallback& callback) {
     std::vector<LeaderboardEntry> entries;
     try {
+        // An empty body is no board at all: a server that answers with nothing has failed.
         if (body.empty()) throw std::runtime_error("the reply is empty");
         entries = LeaderboardManager::JsonHelper::FromJson(body);
     } catch (const std::runtime_error& failure) {
