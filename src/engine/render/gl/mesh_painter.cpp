@@ -91,27 +91,38 @@ MeshPainter::Programs MeshPainter::Prepare(const Camera& camera, const ShadowMap
     // One program serves any number of lamps, as compiling another would stall a frame.
     const int lampSlots = lamps.empty() ? 0 : MaxLamps;
     Programs chosen{};
-    for (const bool faceted : {false, true}) {
-        const std::string defines =
-            fmt::format("#define SHADOW_TAPS {}\n#define LAMPS {}\n#define FACETED {}", taps,
-                        lampSlots, int{faceted});
-        const Program& program = programs
-                                     .try_emplace({taps, lampSlots, faceted}, shaders::MeshVertex,
-                                                  shaders::MeshFragment, defines)
-                                     .first->second;
-        program.Use();
-        program.Set("worldToClip", worldToClip);
-        SetLighting(program, camera.lighting);
-        if (shadows) SetShadows(program, *shadows);
-        if (!lamps.empty()) SetLamps(program, lamps);
-        chosen[faceted] = &program;
+    for (const bool atCorners : {false, true}) {
+        // Without shadows, both would be the same program.
+        const bool cornerShadows = atCorners && taps > 0;
+        for (const bool faceted : {false, true}) {
+            const std::string defines = fmt::format(
+                "#define SHADOW_TAPS {}\n#define SHADOW_AT_CORNERS {}\n#define LAMPS {}\n"
+                "#define FACETED {}",
+                taps, int{cornerShadows}, lampSlots, int{faceted});
+            const Program& program =
+                programs
+                    .try_emplace({taps, cornerShadows, lampSlots, faceted}, shaders::MeshVertex,
+                                 shaders::MeshFragment, defines)
+                    .first->second;
+            program.Use();
+            program.Set("worldToClip", worldToClip);
+            SetLighting(program, camera.lighting);
+            if (shadows) SetShadows(program, *shadows);
+            if (!lamps.empty()) SetLamps(program, lamps);
+            chosen[atCorners][faceted] = &program;
+        }
     }
     aimedProgram = nullptr;
     return chosen;
 }
 
-void MeshPainter::Aim(const SharedMesh& mesh, const MeshStyle& style, const Programs& programs) {
-    const Program* program = programs[store.IsFaceted(mesh)];
+void MeshPainter::Aim(const MeshGroup& group, const Detail& detail, const Programs& programs) {
+    const MeshStyle& style = group.style;
+    // A moving crowd that casts round shadows is far or thick enough that a figure is a few pixels
+    // tall, and its own shadows are soft blobs.
+    const bool atCorners = detail.blobShadows && group.IsCrowd() && !group.IsStill();
+    const Program* program =
+        programs[atCorners][store.IsFaceted(group.MeshAt(detail.simplification))];
     if (program != aimedProgram) {
         program->Use();
         aimedProgram = program;
@@ -133,7 +144,7 @@ void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const 
     glDepthMask(GL_TRUE);
     for (const MeshGroup* group : solid) {
         const SharedMesh& mesh = group->MeshAt(detail.simplification);
-        Aim(mesh, group->style, programs);
+        Aim(*group, detail, programs);
         store.Draw(mesh, group->seen, statistics);
     }
 }
@@ -166,7 +177,7 @@ void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail,
         run.push_back(*copies[i].instance);
         if (i + 1 < copies.size() && copies[i + 1].group == group) continue;
         const SharedMesh& mesh = group->MeshAt(detail.simplification);
-        Aim(mesh, group->style, programs);
+        Aim(*group, detail, programs);
         store.Draw(mesh, run, statistics);
         run.clear();
     }

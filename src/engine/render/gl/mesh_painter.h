@@ -25,12 +25,14 @@ public:
               const ShadowMap* shadows, DrawStatistics& statistics);
 
 private:
-    /// For smooth meshes and for faceted ones, which take their light from one corner.
-    using Programs = std::array<const Program*, 2>;
+    /// By whether the shadow map is read only at the corners (for simplified crowds, whose figures
+    /// are small), then for smooth meshes and for faceted ones, which take their light from one
+    /// corner.
+    using Programs = std::array<std::array<const Program*, 2>, 2>;
 
     Programs Prepare(const Camera& camera, const ShadowMap* shadows);
     /// Uses the program for `mesh`, and sets `style` in it unless it is set already.
-    void Aim(const SharedMesh& mesh, const MeshStyle& style, const Programs& programs);
+    void Aim(const MeshGroup& group, const Detail& detail, const Programs& programs);
     void DrawSolid(const MeshList& meshes, const Detail& detail, const Programs& programs,
                    DrawStatistics& statistics);
     void DrawBlended(const MeshList& meshes, const Detail& detail, const Programs& programs,
@@ -39,8 +41,9 @@ private:
     int shadowTaps;
     MeshStore store;
     Program depthProgram;
-    /// By shadow taps, lamps and facets, each compiled when it is first needed.
-    std::map<std::tuple<int, int, bool>, Program> programs;
+    /// By shadow taps, where they are read, lamps and facets, each compiled when it is first
+    /// needed.
+    std::map<std::tuple<int, bool, int, bool>, Program> programs;
     const Program* aimedProgram = nullptr;
     std::optional<MeshStyle> aimedStyle;
 };

@@ -2,9 +2,10 @@
 
 /// The shaders of meshes. A software rasteriser pays dearly for each pixel, so the sun and the sky
 /// are worked out at the vertices, both in and out of shadow, and a pixel only picks between the
-/// two. They take the defines SHADOW_TAPS (0, 1 or 4), LAMPS (their number) and FACETED (1 for a
-/// mesh whose triangles each have one normal and one colour, whose light then needs no blending
-/// across a triangle).
+/// two. They take the defines SHADOW_TAPS (0, 1 or 4), SHADOW_AT_CORNERS (1 to read the shadow map
+/// at the vertices only, which is enough for figures a few pixels tall), LAMPS (their number) and
+/// FACETED (1 for a mesh whose triangles each have one normal and one colour, whose light then
+/// needs no blending across a triangle).
 namespace engine::gl::shaders {
 
 inline constexpr const char* DepthVertex = R"(
@@ -39,11 +40,15 @@ PER_TRIANGLE out vec4 sunlit;
 #if SHADOW_TAPS > 0
 uniform mat4 worldToShadow;
 uniform float shadowLift;
+#if SHADOW_AT_CORNERS
+uniform highp sampler2DShadow shadowMap;
+#else
 PER_TRIANGLE out vec3 shaded;
 out vec3 inShadowMap;
 #if FACETED
 // The lift off the surface follows the triangle's own normal, which only its last corner holds.
 flat out vec3 liftInShadowMap;
+#endif
 #endif
 #endif
 #if LAMPS > 0
@@ -79,7 +84,10 @@ void main() {
     float glow = max(colorAndGlow.a, emissionAndUnlit.a);
     vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
     sunlit = vec4(Finish(own, glow, ambient + sun * max(dot(n, towardSun), 0.0)), tint.a * coverage);
-#if SHADOW_TAPS > 0
+#if SHADOW_TAPS > 0 && SHADOW_AT_CORNERS
+    vec3 corner = (worldToShadow * vec4(world + n * shadowLift, 1)).xyz * 0.5 + 0.5;
+    sunlit.rgb = mix(Finish(own, glow, ambient), sunlit.rgb, texture(shadowMap, corner));
+#elif SHADOW_TAPS > 0
     shaded = Finish(own, glow, ambient);
 #if FACETED
     inShadowMap = (worldToShadow * vec4(world, 1)).xyz * 0.5 + 0.5;
@@ -103,7 +111,7 @@ inline constexpr const char* MeshFragment = R"(
 #endif
 PER_TRIANGLE in vec4 sunlit;
 out vec4 pixel;
-#if SHADOW_TAPS > 0
+#if SHADOW_TAPS > 0 && !SHADOW_AT_CORNERS
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 PER_TRIANGLE in vec3 shaded;
@@ -129,7 +137,8 @@ PER_TRIANGLE in vec3 facing, reflectance;
 
 void main() {
     pixel = sunlit;
-#if SHADOW_TAPS == 1
+#if SHADOW_AT_CORNERS
+#elif SHADOW_TAPS == 1
     pixel.rgb = mix(shaded, sunlit.rgb, SunAt(0.0, 0.0));
 #elif SHADOW_TAPS == 4
     float sun = SunAt(-0.4, -1.0) + SunAt(1.0, -0.4) + SunAt(0.4, 1.0) + SunAt(-1.0, 0.4);
