@@ -3,13 +3,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FilterVertex = R"(
-out vec2 uv;
-void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
-})";
-
 // Each corner tap falls between four pixels, so that four taps see all eight neighbours.
 constexpr const char* FilterFragment = R"(
 uniform sampler2D picture;
@@ -58,7 +51,7 @@ void main() {
 
 }  // namespace
 
-EdgeFilter::EdgeFilter() : program(FilterVertex, FilterFragment) {}
+EdgeFilter::EdgeFilter() : program(FullScreenVertex, FilterFragment) {}
 
 void EdgeFilter::Draw(GLuint picture, Vec2i size) const {
     program.Use();

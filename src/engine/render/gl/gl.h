@@ -35,6 +35,15 @@ using Texture = Object<glGenTextures, glDeleteTextures>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
+/// A vertex shader for a triangle strip of four corners, drawn with no buffers, that covers the
+/// viewport and hands its fragments `uv` from 0 to 1.
+inline constexpr const char* FullScreenVertex = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+})";
+
 /// A linked pair of shaders.
 class Program {
 public:

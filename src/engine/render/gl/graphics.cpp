@@ -15,12 +15,6 @@ namespace engine {
 namespace {
 
 /// Stretches a texture over the viewport.
-constexpr const char* CopyVertex = R"(
-out vec2 uv;
-void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
-})";
 constexpr const char* CopyFragment = R"(
 uniform sampler2D picture;
 in vec2 uv;
@@ -75,7 +69,7 @@ struct Graphics::Parts {
     gl::MeshPainter meshPainter{quality.shadowTaps};
     gl::BatchPainter batchPainter;
     gl::EdgeFilter edgeFilter;
-    gl::Program copyProgram{CopyVertex, CopyFragment};
+    gl::Program copyProgram{gl::FullScreenVertex, CopyFragment};
     gl::VertexArray noVertices;
     /// One for each camera of the last picture, in the order of drawing.
     std::deque<gl::CameraView> views;
