@@ -8,7 +8,7 @@
 #include "engine/core/key.h"
 #include "engine/render/material.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 #include "showcase/scripted_action.h"
 #include "showcase/showcase_timeline.h"
