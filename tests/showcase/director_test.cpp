@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <limits>
 #include <set>
-#include <string>
 
 #include "battle/flow/game_battle_manager.h"
 #include "battle/flow/spawn_manager.h"
