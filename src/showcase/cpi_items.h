@@ -68,7 +68,7 @@ public:
     engine::Template projectile;
     /// Carries a `PipeFireAbility` or a `PipePoisonAbility`.
     engine::Template zone;
-    // Kept, and read by nobody.
+    /// Kept, and read by nobody.
     float radius = 5;
     float spread = 3;
     /// The widget under which the projectile flies.

@@ -1,7 +1,5 @@
 #include "showcase/cpi_script.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "battle/flow/game_battle_manager.h"
@@ -14,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -34,6 +33,23 @@ constexpr int EndlessAmmo = 999999;
 constexpr std::int64_t EndlessHitPoints = std::numeric_limits<std::int64_t>::max();
 constexpr Vec3 DefaultBossPosition{10, 0, 0};
 constexpr float CreepScatter = 2;
+
+constexpr CPIScript::Hotkey DirectorHotkeys[] = {
+    {Key::T, "Spawn turrets", false, [](CPIScript& d) { d.SpawnTurret(); }},
+    {Key::Y, "Remove the turrets", false, [](CPIScript& d) { d.DeSpawnTurret(); }},
+    {Key::C, "Shake the camera", true,
+     [](CPIScript& d) { d.ShakeCamera(d.cameraShakeDuration, d.cameraShakeAmount); }},
+    {Key::M, "Slow motion", true,
+     [](CPIScript& d) { d.ActivateSlowMotion(d.slowMotionTimeScale, d.slowMotionDuration); }},
+    {Key::B, "Spawn the boss", true,
+     [](CPIScript& d) { d.SpawnBoss(d.bossNameToSpawn, d.bossLevel); }},
+    {Key::W, "First custom wave", true,
+     [](CPIScript& d) {
+         if (!d.customEnemyWaves.empty()) d.SpawnCustomWave(d.customEnemyWaves.front());
+     }},
+    {Key::V, "Victory panel", true, [](CPIScript& d) { d.ShowVictoryUI(true); }},
+    {Key::L, "Defeat panel", true, [](CPIScript& d) { d.ShowDefeatUI(true); }},
+};
 
 }  // namespace
 
@@ -83,17 +99,15 @@ void CPIScript::OnUpdate() {
     HandleDebugControls();
 }
 
+std::span<const CPIScript::Hotkey> CPIScript::Hotkeys() {
+    return DirectorHotkeys;
+}
+
 void CPIScript::HandleDebugControls() {
-    if (Input::KeyDown(Key::T)) SpawnTurret();
-    if (Input::KeyDown(Key::Y)) DeSpawnTurret();
-    if (!debugMode) return;
-    if (Input::KeyDown(Key::C)) ShakeCamera(cameraShakeDuration, cameraShakeAmount);
-    if (Input::KeyDown(Key::M)) ActivateSlowMotion(slowMotionTimeScale, slowMotionDuration);
-    if (Input::KeyDown(Key::B)) SpawnBoss(bossNameToSpawn, bossLevel);
-    if (Input::KeyDown(Key::W) && !customEnemyWaves.empty())
-        SpawnCustomWave(customEnemyWaves.front());
-    if (Input::KeyDown(Key::V)) ShowVictoryUI(true);
-    if (Input::KeyDown(Key::L)) ShowDefeatUI(true);
+    for (const Hotkey& hotkey : DirectorHotkeys) {
+        if (hotkey.needsDebugMode && !debugMode) continue;
+        if (Input::KeyDown(hotkey.key)) hotkey.run(*this);
+    }
 }
 
 void CPIScript::HideAllUI() {

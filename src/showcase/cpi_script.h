@@ -1,12 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/key.h"
 #include "engine/render/material.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 #include "showcase/scripted_action.h"
 #include "showcase/showcase_timeline.h"
@@ -57,6 +59,17 @@ struct SpawnEntry {
 /// The camera tools read Escape, R, E, Q and the movement axes.
 class CPIScript : public ManualSingletonMono<CPIScript> {
 public:
+    struct Hotkey {
+        engine::Key key;
+        /// What it does, for the operator.
+        std::string_view label;
+        /// Only with `debugMode`.
+        bool needsDebugMode;
+        void (*run)(CPIScript&);
+    };
+    /// In the order in which they are read each frame; all that are pressed act.
+    static std::span<const Hotkey> Hotkeys();
+
     // Options
     std::vector<engine::Ref<engine::SceneObject>> listObjectDeactiveOnBattle;
     std::vector<engine::Ref<engine::Image>> listUIToGreyScale;

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "showcase/cpi_script.h"
 

@@ -10,6 +10,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "foundation/sound/audio_manager.h"
 #include "pipe_board/specials/enemy_contact.h"

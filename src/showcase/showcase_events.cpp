@@ -1,22 +1,24 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
-#include "battle/flow/spawn_manager.h"
-#include "battle/turrets/unit_turret.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "foundation/sound/audio_manager.h"
 #include "showcase/cpi_script.h"
 
+// The director's timeline: its playback, and what each kind of event does.
 namespace game {
 
 using namespace engine;
 
 namespace {
+
+constexpr float MaxTimeScale = 100;
+constexpr float MaxFieldOfView = 180;
+constexpr float CameraMoveSeconds = 1;
 
 /// A template name is looked up under a fixed folder, so it may not name a path.
 bool IsTemplateName(std::string_view name) {
@@ -25,16 +27,11 @@ bool IsTemplateName(std::string_view name) {
     });
 }
 
-constexpr float MaxTimeScale = 100;
-constexpr float MaxFieldOfView = 180;
-
 /// Towards zero, and within the range of a level.
 int TruncatedLevel(float level) {
     return static_cast<int>(std::clamp(std::trunc(level), float(std::numeric_limits<int>::min()),
                                        float(std::numeric_limits<int>::max() / 2)));
 }
-
-constexpr float CameraMoveSeconds = 1;
 
 }  // namespace
 

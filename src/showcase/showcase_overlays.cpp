@@ -42,6 +42,8 @@ constexpr float OverlayTextScale = 2.5f;
 
 /// Over the game's own screens and popups, under the flash, the fade and the install button.
 constexpr int PanelOrder = 9000;
+constexpr int CoverOrder = 9999;
+constexpr int InstallButtonOrder = 10000;
 
 constexpr Color MuzzleGlow{2, 1.8431373f, 0.03137255f, 2};
 constexpr Color BarBackground{0.5f, 0.5f, 0.5f, 1};
@@ -169,7 +171,7 @@ SceneObject& BuildBossHealthBar() {
 }
 
 SceneObject& BuildScreenFlash() {
-    SceneObject& overlay = CreateCanvas("ScreenFlash", 9999);
+    SceneObject& overlay = CreateCanvas("ScreenFlash", CoverOrder);
     Image& flash = AddPlainImage(overlay, "FlashImage", colors::White.WithAlpha(0), {0, 0}, {1, 1});
     const Sequence sequence =
         Sequence(overlay).Append(TweenFade(flash, 0.8f, 0.1f)).Append(TweenFade(flash, 0, 0.3f));
@@ -178,7 +180,7 @@ SceneObject& BuildScreenFlash() {
 }
 
 SceneObject& BuildScreenFade(float duration, bool fadeIn, Ref<SceneObject> parent) {
-    SceneObject& overlay = CreateCanvas("ScreenFade", 9999);
+    SceneObject& overlay = CreateCanvas("ScreenFade", CoverOrder);
     if (parent) overlay.SetParent(parent);
     Image& fade = AddPlainImage(overlay, "FadeImage", colors::Black.WithAlpha(fadeIn ? 1.0f : 0.0f),
                                 {0, 0}, {1, 1});
@@ -208,7 +210,7 @@ SceneObject& BuildRewardsPanel() {
 }
 
 SceneObject& BuildInstallButton() {
-    SceneObject& overlay = CreateCanvas("InstallButton", 10000);
+    SceneObject& overlay = CreateCanvas("InstallButton", InstallButtonOrder);
     SceneObject& button =
         AddPlainImage(overlay, "Button", InstallGreen, {0.35f, 0.15f}, {0.65f, 0.25f}).Object();
     AddText(button, "Text", "INSTALL NOW", 24, colors::White, {0, 0}, {1, 1});

@@ -38,6 +38,7 @@ enum class TimelineEventType {
 };
 
 inline constexpr int TimelineEventTypeCount = 22;
+static_assert(static_cast<int>(TimelineEventType::ShowInstallButton) + 1 == TimelineEventTypeCount);
 
 /// The kind's name, or the bare number for a value that names no kind.
 std::string TimelineEventTypeName(int eventType);

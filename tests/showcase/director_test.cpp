@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <limits>
 #include <set>
-#include <string>
 
 #include "battle/flow/game_battle_manager.h"
 #include "battle/flow/spawn_manager.h"
@@ -16,9 +15,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/storage/storage.h"
 #include "engine/ui/image.h"
-#include "game_data/player/game_data_manager.h"
 #include "showcase/cpi_script.h"
 #include "showcase/operator_panel.h"
 #include "support/engine_test.h"

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <fstream>
-#include <limits>
 #include <string>
 
 #include "engine/core/time.h"

@@ -2,28 +2,14 @@
 
 #include "battle/flow/battle_ports.h"
 #include "engine/core/time.h"
-#include "engine/storage/storage.h"
 #include "foundation/scenes/scene_name.h"
-#include "foundation/sound/audio_manager.h"
 #include "screens/boot/leave_for_scene.h"
 #include "screens/kit/punch_scale.h"
+#include "screens/kit/volume_settings.h"
 
 namespace game {
 
 using namespace engine;
-
-void ShowStoredVolumes(Slider* music, Slider* sfx) {
-    const auto audio = AudioManager::instance;
-    const float musicVolume = audio ? audio->volumeMusic : 1;
-    const float sfxVolume = audio ? audio->volumeSFX : 1;
-    if (music) {
-        music->SetValueWithoutNotify(
-            Preferences().GetFloat(AudioManager::MusicVolumeKey, musicVolume));
-    }
-    if (sfx) {
-        sfx->SetValueWithoutNotify(Preferences().GetFloat(AudioManager::SFXVolumeKey, sfxVolume));
-    }
-}
 
 void UIBattleSetting::OnEnable() {
     if (sliderMusic) {
@@ -58,13 +44,11 @@ void UIBattleSetting::HideUI() {
 }
 
 void UIBattleSetting::OnSliderMusicChanged(float volume) {
-    Preferences().SetFloat(AudioManager::MusicVolumeKey, volume);
-    if (const auto audio = AudioManager::instance) audio->SetAllVolumeMusic(volume);
+    StoreMusicVolume(volume);
 }
 
 void UIBattleSetting::OnSliderSFXChanged(float volume) {
-    Preferences().SetFloat(AudioManager::SFXVolumeKey, volume);
-    if (const auto audio = AudioManager::instance) audio->SetAllVolumeSFX(volume);
+    StoreSFXVolume(volume);
 }
 
 void UIBattleSetting::OnClickedOK() {

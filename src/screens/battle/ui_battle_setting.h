@@ -26,7 +26,4 @@ private:
     void OnDisable() override;
 };
 
-/// Gives the sliders the stored volumes, or the sound service's.
-void ShowStoredVolumes(engine::Slider* music, engine::Slider* sfx);
-
 }  // namespace game

@@ -21,6 +21,11 @@ constexpr float PopOvershoot = 1.5f;
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.7f;
 
+/// What the bar fills to: the share of the chapter's waves.
+float WaveShare(int currentWave, int maxWave) {
+    return maxWave <= 0 ? 0 : static_cast<float>(currentWave) / static_cast<float>(maxWave);
+}
+
 void ResetScale(const Ref<SceneObject>& object) {
     if (object) object->SetLocalScale(1);
 }
@@ -28,9 +33,7 @@ void ResetScale(const Ref<SceneObject>& object) {
 }  // namespace
 
 int EndGamePercent(bool victory, int currentWave, int maxWave) {
-    const float fill =
-        maxWave <= 0 ? 0 : static_cast<float>(currentWave) / static_cast<float>(maxWave);
-    const int percent = RoundToInt(fill * 100);
+    const int percent = RoundToInt(WaveShare(currentWave, maxWave) * 100);
     if (percent < 100) return percent;
     return victory ? 100 : 99;
 }
@@ -74,8 +77,7 @@ void UIEndGame::ShowPopup(bool victory, int currentWave, int maxWave,
     waveProgressText->SetText(fmt::format("Wave {0}/{1}", currentWave, maxWave));
     waveProgress->fillAmount = 0;
     waveProgressPercentage->SetText("0%");
-    const float fill =
-        maxWave <= 0 ? 0 : static_cast<float>(currentWave) / static_cast<float>(maxWave);
+    const float fill = WaveShare(currentWave, maxWave);
     const int percent = EndGamePercent(victory, currentWave, maxWave);
     mainSequence.Call([this, fill, percent] { CountUp(fill, percent); });
     AppendWaveReveal();

@@ -10,10 +10,12 @@
 #include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/config/config_enemy.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/optional_widgets.h"
 
 namespace game {
 
 using namespace engine;
+using optional_widgets::SetText;
 
 namespace {
 
@@ -27,10 +29,6 @@ constexpr float CardGrowSeconds = 0.5f;
 /// The group that fades a notice; every notice has one.
 CanvasGroup& GroupOf(const SceneObject& notice) {
     return *notice.Get<CanvasGroup>();
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "foundation/scenes/zq_scene_manager.h"
 #include "foundation/sound/audio_manager.h"
 #include "game_data/constants/game_sounds.h"
-#include "screens/battle/ui_battle_setting.h"
+#include "screens/kit/volume_settings.h"
 
 namespace game {
 

@@ -126,7 +126,7 @@ void UIVerticalWaveProgress::LoadChapterWave() {
         marker.Get<UICommonComp>()->listText.at(0)->SetText(
             fmt::format("{0}/{1}", wave, waveCount));
         marker.SetActive(true);
-        AddWavePoint(marker, static_cast<float>(ParseWave(key)));
+        AddWavePoint(marker, static_cast<float>(wave));
     }
 }
 
@@ -188,6 +188,7 @@ void UIVerticalWaveProgress::OnChestClaimed(size_t marker, int value) {
 
 void UIVerticalWaveProgress::ShowVictory(const ConfigChapterRecord* chapter) {
     std::vector<CustomItemReward> rewards = VictoryRewards(chapter);
+    // At error level, as the defeat logs its rewards too.
     for (const CustomItemReward& reward : rewards) {
         LogError("Reward:{} - {}", reward.itemId, reward.quantity);
     }

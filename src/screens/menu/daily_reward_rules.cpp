@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int DaysInWeek = 7;
 constexpr std::string_view ShardMark = "shard_";
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// The days of the reward table, claimed one after another.
+inline constexpr int DaysInWeek = 7;
+
 /// The reward of the day whose claim comes after `day`: 7 wraps to 1.
 int NextRewardDay(int day);
 /// A stored day outside 1 to 7 reads as day 1.

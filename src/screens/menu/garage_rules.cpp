@@ -16,10 +16,6 @@ namespace game {
 
 namespace {
 
-/// The full scales of the info popup's stat bars.
-constexpr float MaxDamage = 300;
-constexpr float MaxHP = 4000;
-constexpr float MaxAttackRange = 50;
 /// The last tier that steps up to another.
 constexpr int LastRisingTier = 2;
 
@@ -118,9 +114,9 @@ bool CanAffordItemLevel(int level, int gems) {
 TurretStats DescribeTurretStats(const ConfigHeroRecord& turret, int level) {
     const BaseAttribute base = GameFormula::GetHeroBaseUpStats(turret, 1);
     const BaseAttribute current = GameFormula::GetHeroBaseUpStats(turret, level);
-    return {Line(base.atkDamage, current.atkDamage, MaxDamage, true),
-            Line(base.maxHP, current.maxHP, MaxHP, true),
-            Line(base.atkRadius, current.atkRadius, MaxAttackRange, false)};
+    return {Line(base.atkDamage, current.atkDamage, FullDamageBar, true),
+            Line(base.maxHP, current.maxHP, FullHPBar, true),
+            Line(base.atkRadius, current.atkRadius, FullRangeBar, false)};
 }
 
 std::vector<TierStep> TurretTiers(const ConfigHeroRecord& turret, int level) {

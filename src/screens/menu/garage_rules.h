@@ -47,6 +47,11 @@ bool HasShardsForTurretLevel(const HeroSlotData& owned);
 bool CanAffordTurretLevel(const HeroSlotData& owned, int gems);
 bool CanAffordItemLevel(int level, int gems);
 
+/// The full scales of the info popup's stat bars.
+inline constexpr int FullDamageBar = 300;
+inline constexpr int FullHPBar = 4000;
+inline constexpr int FullRangeBar = 50;
+
 /// One stat of a turret: its value at level 1, green with what its level adds, and the fills of
 /// its two bars, at level 1 and now, as shares of the stat's full scale.
 struct StatLine {

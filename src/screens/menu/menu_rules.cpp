@@ -11,14 +11,12 @@
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/stats/game_formula.h"
+#include "screens/menu/garage_rules.h"
 #include "screens/menu/skill_tree_rules.h"
 
 namespace game {
 
 namespace {
-
-/// Turrets from this level on are left out of the garage's dot.
-constexpr int TopTurretLevel = 25;
 
 bool IsBoss(std::string_view name) {
     return engine::ToLower(name).find("boss") != std::string::npos;
@@ -52,13 +50,12 @@ std::optional<std::string> FindGarageUpgrade(const ClientDataPlayer& player) {
     const int gems = player.Currency.Gem();
     for (const ConfigHeroRecord& turret : GameConfigManager::ConfigHero().Records()) {
         const HeroSlotData owned = player.Inventory.GetHeroData(turret.prefab);
-        if (owned.level >= TopTurretLevel) continue;
-        const int shards = GameFormula::GetShardUpgradeHero(owned.level);
-        const int cost = GameFormula::GetCostUpgradeTurret(owned.level);
-        if (owned.shards >= shards && gems >= cost) {
+        if (owned.level >= MaxTurretLevel) continue;
+        const TurretPrice price = TurretLevelPrice(owned.level);
+        if (owned.shards >= price.shards && gems >= price.gems) {
             return fmt::format(
                 "Turret {0} - level {1} can be upgraded. Shards: {2}/{3}, Gems: {4}/{5}",
-                turret.name, owned.level, owned.shards, shards, gems, cost);
+                turret.name, owned.level, owned.shards, price.shards, gems, price.gems);
         }
     }
     const auto& unlocked = player.Data.KeySkillTree.unlockedItems;

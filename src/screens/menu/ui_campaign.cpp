@@ -23,12 +23,14 @@
 #include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
 #include "screens/boot/leave_for_scene.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/menu/menu_rules.h"
 #include "screens/menu/ui_user_info.h"
 
 namespace game {
 
 using namespace engine;
+using optional_widgets::Show;
 
 namespace {
 
@@ -65,10 +67,6 @@ void SetAnchoredX(SceneObject& object, float x) {
 void SetAnchoredY(SceneObject& object, float y) {
     RectTransform& rect = object.Rect();
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -193,8 +191,7 @@ void UICampaign::StartScreenAnimation() {
 }
 
 void UICampaign::SpawnCampaignObjects() {
-    Show(enemySpawner, true);
-    Show(turretSpawner, true);
+    EnableCampaignObject();
 
     const int chapter = Player().Statistic.LevelMap;
     const std::vector<std::string> names =

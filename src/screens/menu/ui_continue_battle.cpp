@@ -4,8 +4,11 @@
 #include "foundation/scenes/scene_name.h"
 #include "game_data/player/game_data_manager.h"
 #include "screens/boot/leave_for_scene.h"
+#include "screens/kit/optional_widgets.h"
 
 namespace game {
+
+using optional_widgets::Show;
 
 namespace {
 
@@ -16,10 +19,6 @@ DataPipeBattle& SavedBoard() {
 bool TutorialPending() {
     const TutorialHooks* tutorial = TutorialHooks::Find();
     return tutorial && tutorial->isTut;
-}
-
-void Show(const engine::Ref<engine::SceneObject>& panel, bool shown) {
-    if (panel) panel->SetActive(shown);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include "engine/core/wall_clock.h"
 #include "engine/storage/storage.h"
 #include "foundation/sound/audio_manager.h"
-#include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/config/config_daily_reward.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/icons.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/kit/reward_claim_popup.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/kit/ui_spawn_collect_item.h"
@@ -21,6 +22,7 @@
 namespace game {
 
 using namespace engine;
+using optional_widgets::Show;
 
 namespace {
 
@@ -29,10 +31,6 @@ constexpr std::string_view DayKey = "CurrentDailyRewardDay";
 constexpr int FlyInIcons = 8;
 /// The reward popup's own delay.
 constexpr float PopupCloseDelay = -1;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 /// The claim is kept in the save, beside the currencies that it pays, so that the two are always
 /// written together: were the mark to be lost and the reward kept, a restart would pay it again.
@@ -57,12 +55,6 @@ void ForgetClaims() {
         Preferences().SetText(key, "");
         Saves().Delete(key);
     }
-}
-
-const Sprite* RewardIcon(std::string_view itemId) {
-    return SpriteResourceManager::IsInstanceValid()
-               ? SpriteResourceManager::Instance()->GetRewardsIcon(itemId)
-               : nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "foundation/lists/ui_common_comp.h"
 #include "game_data/player/custom_item_reward.h"
+#include "screens/menu/daily_reward_rules.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ enum Buttons { Card };
 /// L forgets the stored claim and day, from the next opening on.
 class UIDailyReward : public engine::Component {
 public:
-    static constexpr int DAYS_IN_WEEK = 7;
+    static constexpr int DAYS_IN_WEEK = DaysInWeek;
 
     engine::Ref<engine::SceneObject> uiContent;
     /// Shown while nothing can be claimed, with its countdown.

@@ -7,6 +7,7 @@
 #include "game_data/config/config_bonus_item.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/icons.h"
 #include "screens/menu/garage_rules.h"
 #include "screens/menu/ui_item_info.h"
 #include "screens/menu/ui_turret_info.h"
@@ -25,11 +26,6 @@ ClientDataPlayer& Player() {
 const Sprite* AtlasSprite(std::string_view name) {
     const auto sprites = SpriteResourceManager::Instance();
     return sprites ? sprites->GetSpriteAtlasCommon(name) : nullptr;
-}
-
-const Sprite* Icon(std::string_view name) {
-    const auto sprites = SpriteResourceManager::Instance();
-    return sprites ? sprites->GetIconCommon(name) : nullptr;
 }
 
 /// Sprite 1 of the card for what is unlocked, sprite 0 for what is not.
@@ -115,7 +111,7 @@ void UIGarage::LoadItems() {
         ShowFrame(card, 0, unlocked);
         const int level = Player().Inventory.GetItemData(row.itemType).level;
         card.listGameObject.at(1)->SetActive(unlocked && CanAffordItemLevel(level, gems));
-        card.listImg.at(1)->sprite = Icon(row.icon);
+        card.listImg.at(1)->sprite = CommonIcon(row.icon);
         card.listText.at(0)->SetText(row.itemName);
 
         RebindButton(card, *this, [items, i] {

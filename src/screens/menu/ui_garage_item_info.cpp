@@ -7,11 +7,11 @@
 #include "game_data/config/config_pipe_cost.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
-#include "screens/menu/info_widgets.h"
+#include "screens/kit/optional_widgets.h"
 
 namespace game {
 
-using namespace info_widgets;
+using namespace optional_widgets;
 
 void UIGarageItemInfo::LoadUI(const ConfigBonusPipeRecord* record,
                               const std::vector<const ConfigBonusPipeRecord*>* list, int index) {

@@ -11,15 +11,15 @@
 #include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/stats/game_formula.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/menu/garage_rules.h"
-#include "screens/menu/info_widgets.h"
 #include "screens/menu/ui_garage.h"
 
 namespace game {
 
 using namespace engine;
-using namespace info_widgets;
+using namespace optional_widgets;
 
 namespace {
 

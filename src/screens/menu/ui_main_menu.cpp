@@ -15,17 +15,15 @@
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/stats/game_formula.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/menu/ui_confirm_upgrade.h"
 
 namespace game {
 
 using namespace engine;
+using optional_widgets::SetText;
 
 namespace {
-
-void Write(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 const ConfigHeroRecord* RowOf(std::string_view prefab) {
     return GameConfigManager::ConfigHero().GetConfigRecordByPrefab(prefab);
@@ -74,11 +72,11 @@ void UIMainMenu::Unsubscribe() {
 }
 
 void UIMainMenu::OnGemChanged(int value) {
-    Write(textGemOwned, std::to_string(value));
+    SetText(textGemOwned, std::to_string(value));
 }
 
 void UIMainMenu::OnChangedNameProfile(const std::string& name) {
-    Write(textUsername, Literal(name));
+    SetText(textUsername, Literal(name));
 }
 
 void UIMainMenu::LoadUI() {
@@ -129,30 +127,32 @@ void UIMainMenu::LoadArcher() {
     if (!archer) return;
     const int level = ItemHero::GetLevel(archer);
     const int units = ItemHero::GetLevelUnit(archer);
-    Write(textArcherCostUpgradeStat, std::to_string(GameFormula::GetCostUpgradeArcherStat(level)));
-    Write(textArcherCostUpgradeUnit, std::to_string(GameFormula::GetCostUpgradeArcherUnit(units)));
+    SetText(textArcherCostUpgradeStat,
+            std::to_string(GameFormula::GetCostUpgradeArcherStat(level)));
+    SetText(textArcherCostUpgradeUnit,
+            std::to_string(GameFormula::GetCostUpgradeArcherUnit(units)));
     const ConfigHeroRecord* row = RowOf(ArcherId);
     if (!row) return LogError("Config archer not found");
-    Write(textArcherAtk, std::to_string(GameFormula::GetHeroBaseUpStats(*row, level).atkDamage));
-    Write(textArcherNumUnit, std::to_string(units));
+    SetText(textArcherAtk, std::to_string(GameFormula::GetHeroBaseUpStats(*row, level).atkDamage));
+    SetText(textArcherNumUnit, std::to_string(units));
 }
 
 void UIMainMenu::LoadBaseFortress() {
     const ItemInventoryData* fortress = Player().Inventory.GetItemInstance(BaseFortressId);
     if (!fortress) return LogError("baseFortress not found");
     const int level = ItemHero::GetLevel(fortress);
-    Write(textBaseHP, std::to_string(GameFormula::GetBaseFortressUpgradeHP(level)));
-    Write(textBaseCostUpgrade, std::to_string(GameFormula::GetCostUpgradeBaseStat(level)));
+    SetText(textBaseHP, std::to_string(GameFormula::GetBaseFortressUpgradeHP(level)));
+    SetText(textBaseCostUpgrade, std::to_string(GameFormula::GetCostUpgradeBaseStat(level)));
 }
 
 void UIMainMenu::LoadProfile() {
     const ClientDataPlayer& player = Player();
     const PlayerStatistics& progress = player.Statistic;
-    Write(textGemOwned, std::to_string(player.Currency.Gem()));
-    Write(textUsername, Literal(player.Profile.displayName));
-    Write(textLevel, std::to_string(progress.Level));
+    SetText(textGemOwned, std::to_string(player.Currency.Gem()));
+    SetText(textUsername, Literal(player.Profile.displayName));
+    SetText(textLevel, std::to_string(progress.Level));
     const int exp = ExpOfLevel(progress.Level);
-    Write(textLevelProgress, fmt::format("{}/{}", progress.Exp, exp));
+    SetText(textLevelProgress, fmt::format("{}/{}", progress.Exp, exp));
     if (sliderLevelProgress) {
         sliderLevelProgress->fillAmount =
             std::clamp(static_cast<float>(progress.Exp) / static_cast<float>(exp), 0.f, 1.f);

@@ -8,6 +8,7 @@
 #include "engine/ui/layouts.h"
 #include "foundation/events/game_event_publisher.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/menu/menu_rules.h"
 #include "screens/menu/ui_button_menu.h"
 #include "screens/menu/ui_campaign.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 using namespace engine;
+using optional_widgets::Show;
 
 namespace {
 
@@ -25,10 +27,6 @@ constexpr float ResizeSeconds = 0.3f;
 constexpr float LeaveSeconds = 0.3f;
 constexpr float EnterSeconds = 0.32f;
 constexpr int GemsPerKey = 1000;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 SceneObject& PanelOf(const std::vector<Ref<SceneObject>>& panels, int tab) {
     if (tab < 0 || tab >= static_cast<int>(panels.size()) || !panels[tab])

@@ -7,11 +7,14 @@
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/icons.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/menu/ui_menu_buttons.h"
 
 namespace game {
 
 using namespace engine;
+using optional_widgets::Show;
 
 namespace {
 
@@ -20,19 +23,10 @@ enum Picture { FlagImage = 0, MedalImage = 1, BoardImage = 2, AvatarImage = 3 };
 
 constexpr float LoadingLingers = 2;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetPicture(const UICommonComp& row, int slot, const Sprite* sprite) {
     const Ref<Image>& image = row.listImg.at(slot);
     image->sprite = sprite;
     image->Object().SetActive(sprite != nullptr);
-}
-
-const Sprite* Icon(std::string_view name) {
-    const auto sprites = SpriteResourceManager::Instance();
-    return sprites ? sprites->GetIconCommon(name) : nullptr;
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void UIRanking::OpenTab(std::string_view type) {
     Show(levelTabImg, !score);
     if (scoreLabel) scoreLabel->color = score ? selectedColor : unselectedColor;
     if (levelLabel) levelLabel->color = score ? unselectedColor : selectedColor;
-    currentRankSprite = Icon(score ? "Icon_Score" : "Icon_Level");
+    currentRankSprite = CommonIcon(score ? "Icon_Score" : "Icon_Level");
     ShowLoadingState(true, "Loading data...");
     openType = type;
     const auto boards = LeaderboardManager::Instance();
@@ -124,15 +118,16 @@ void UIRanking::LoadUserRanking() {
     if (!playerInfo) return;
     playerInfo->Object().SetActive(true);
     FillRow(*playerInfo, playerData, Literal(playerData.name) + "   (YOU)",
-            Icon(GameDataManager::PlayerMe().Profile.avatar));
+            CommonIcon(GameDataManager::PlayerMe().Profile.avatar));
 }
 
 void UIRanking::LoadRankingTable() {
     if (!uiRankContent) return;
     GameLoadComponentUtils::LoadCommon(listData, *uiRankContent, [this](int i, UICommonComp& row) {
         const LeaderboardData& data = listData[static_cast<size_t>(i)];
-        FillRow(row, data, Literal(data.name),
-                Icon(data.avatar.empty() ? DefaultRankAvatar : std::string_view(data.avatar)));
+        FillRow(
+            row, data, Literal(data.name),
+            CommonIcon(data.avatar.empty() ? DefaultRankAvatar : std::string_view(data.avatar)));
     });
 }
 

@@ -1,11 +1,10 @@
 #include "screens/menu/ui_setting.h"
 
 #include "engine/render/text/rich_text.h"
-#include "engine/storage/storage.h"
 #include "foundation/events/game_event_publisher.h"
-#include "foundation/sound/audio_manager.h"
-#include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/icons.h"
+#include "screens/kit/volume_settings.h"
 
 namespace game {
 
@@ -13,17 +12,8 @@ using namespace engine;
 
 namespace {
 
-const Sprite* AvatarSprite(std::string_view avatar) {
-    const auto sprites = SpriteResourceManager::Instance();
-    return sprites ? sprites->GetIconCommon(avatar) : nullptr;
-}
-
 void WriteName(const Ref<Label>& label, std::string_view name) {
     if (label) label->SetText(Literal(name));
-}
-
-float StoredVolume(std::string_view key, float current) {
-    return Preferences().GetFloat(key, current);
 }
 
 }  // namespace
@@ -50,18 +40,12 @@ void UISetting::OnDisable() {
 }
 
 void UISetting::LoadUI() {
-    const AudioManager* audio = AudioManager::instance.Get();
-    if (sliderMusic) {
-        sliderMusic->SetValue(
-            StoredVolume(AudioManager::MusicVolumeKey, audio ? audio->volumeMusic : 1));
-    }
-    if (sliderSFX) {
-        sliderSFX->SetValue(StoredVolume(AudioManager::SFXVolumeKey, audio ? audio->volumeSFX : 1));
-    }
+    if (sliderMusic) sliderMusic->SetValue(StoredMusicVolume());
+    if (sliderSFX) sliderSFX->SetValue(StoredSFXVolume());
     if (uiContent) uiContent->SetActive(true);
     const ClientDataPlayer& player = GameDataManager::PlayerMe();
     if (txtPlayerID) txtPlayerID->SetText("PlayerID: " + Literal(player.PlayerId));
-    if (imgAvatar) imgAvatar->sprite = AvatarSprite(player.Profile.avatar);
+    if (imgAvatar) imgAvatar->sprite = CommonIcon(player.Profile.avatar);
 }
 
 void UISetting::OnClickedLanguage() {
@@ -70,16 +54,12 @@ void UISetting::OnClickedLanguage() {
 
 void UISetting::OnSliderMusicChanged() {
     if (!sliderMusic) return;
-    const float volume = sliderMusic->Value();
-    Preferences().SetFloat(AudioManager::MusicVolumeKey, volume);
-    if (AudioManager::instance) AudioManager::instance->SetAllVolumeMusic(volume);
+    StoreMusicVolume(sliderMusic->Value());
 }
 
 void UISetting::OnSliderSFXChanged() {
     if (!sliderSFX) return;
-    const float volume = sliderSFX->Value();
-    Preferences().SetFloat(AudioManager::SFXVolumeKey, volume);
-    if (AudioManager::instance) AudioManager::instance->SetAllVolumeSFX(volume);
+    StoreSFXVolume(sliderSFX->Value());
 }
 
 void UISetting::OnChangedNameProfile(const std::string& name) {
@@ -87,7 +67,7 @@ void UISetting::OnChangedNameProfile(const std::string& name) {
 }
 
 void UISetting::OnChangedAvatar(const std::string& avatar) {
-    if (imgAvatar) imgAvatar->sprite = AvatarSprite(avatar);
+    if (imgAvatar) imgAvatar->sprite = CommonIcon(avatar);
 }
 
 }  // namespace game

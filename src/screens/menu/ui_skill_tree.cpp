@@ -238,7 +238,6 @@ void UISkillTree::LoadStage(const ConfigSkillTreeRecord& row, UICommonComp& view
         SetFrame(view, StageFrame, StageForSaleNow);
     } else {
         RestScale(button);
-        SetFrame(view, StageFrame, StageForSaleLater);
     }
     SetText(view, StageText, PriceText(forSale, row.cost));
     if (!button) return;

@@ -8,12 +8,13 @@
 #include "foundation/helpers/saturating.h"
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/sound/audio_manager.h"
-#include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/config/config_account_level.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/constants/game_sounds.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/quests/quest_manager.h"
+#include "screens/kit/icons.h"
+#include "screens/kit/optional_widgets.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/kit/ui_spawn_collect_item.h"
 #include "screens/menu/quest_rules.h"
@@ -23,6 +24,7 @@
 namespace game {
 
 using namespace engine;
+using optional_widgets::Show;
 
 namespace {
 
@@ -47,16 +49,6 @@ ClientDataPlayer& Player() {
 
 KeyActivity& Activity() {
     return Player().Data.KeyActivity;
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-const Sprite* RewardIcon(std::string_view itemId) {
-    return SpriteResourceManager::IsInstanceValid()
-               ? SpriteResourceManager::Instance()->GetRewardsIcon(itemId)
-               : nullptr;
 }
 
 Ref<UISpawnCollectItem> FlyIns() {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 #include "game_data/player/player_inventory.h"
+#include "screens/menu/garage_rules.h"
 #include "screens/menu/info_browser.h"
 
 namespace game {
@@ -27,9 +28,9 @@ struct ConfigHeroRecord;
 class UITurretInfo : public ManualSingletonMono<UITurretInfo> {
 public:
     /// The full scales of the stat bars.
-    static constexpr int MAX_DAMAGE = 300;
-    static constexpr int MAX_HP = 4000;
-    static constexpr int MAX_ATTACK_RANGE = 50;
+    static constexpr int MAX_DAMAGE = FullDamageBar;
+    static constexpr int MAX_HP = FullHPBar;
+    static constexpr int MAX_ATTACK_RANGE = FullRangeBar;
 
     engine::Ref<engine::SceneObject> uiContent;
     engine::Ref<engine::Image> iconTurret;

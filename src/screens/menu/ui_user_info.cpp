@@ -6,14 +6,16 @@
 #include "engine/render/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_event_publisher.h"
-#include "foundation/sprites/sprite_resource_manager.h"
 #include "game_data/config/config_account_level.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
+#include "screens/kit/icons.h"
+#include "screens/kit/optional_widgets.h"
 
 namespace game {
 
 using namespace engine;
+using optional_widgets::SetText;
 
 namespace {
 
@@ -27,19 +29,10 @@ int NumberIn(const Ref<Label>& label, std::string_view until = {}) {
     return ParseInt(Trim(text)).value_or(0);
 }
 
-void Write(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-/// 1 for a level that the table does not know, so that the bar never divides by 0.
+/// 1 for a level that the table does not know.
 int ExpToNextLevel(int level) {
     const auto* record = GameConfigManager::ConfigAccountLevel().GetRecordByLevel(level);
     return record ? record->exp : 1;
-}
-
-const Sprite* AvatarSprite(std::string_view avatar) {
-    const auto sprites = SpriteResourceManager::Instance();
-    return sprites ? sprites->GetIconCommon(avatar) : nullptr;
 }
 
 }  // namespace
@@ -75,26 +68,26 @@ void UIUserInfo::LoadUI() {
     const ClientDataPlayer& player = GameDataManager::PlayerMe();
     const PlayerStatistics& statistic = player.Statistic;
     const int needed = ExpToNextLevel(statistic.Level);
-    Write(textUsername, Literal(player.Profile.displayName));
-    Write(textLevel, std::to_string(statistic.Level));
-    Write(textLevelProgress, fmt::format("{0} / {1}", statistic.Exp, needed));
+    SetText(textUsername, Literal(player.Profile.displayName));
+    SetText(textLevel, std::to_string(statistic.Level));
+    SetText(textLevelProgress, fmt::format("{0} / {1}", statistic.Exp, needed));
     if (sliderLevelProgress) {
         sliderLevelProgress->fillAmount =
             static_cast<float>(statistic.Exp) / static_cast<float>(needed);
     }
     const std::string gems = std::to_string(player.Currency.Gem());
-    Write(textGemOwned, gems);
-    Write(garage_textGemOwned, gems);
+    SetText(textGemOwned, gems);
+    SetText(garage_textGemOwned, gems);
     const std::string points = std::to_string(player.Currency.SkillPoint());
-    Write(textSkillPointOwned, points);
-    Write(skill_textSkillPointOwned, points);
-    if (imgAvatar) imgAvatar->sprite = AvatarSprite(player.Profile.avatar);
+    SetText(textSkillPointOwned, points);
+    SetText(skill_textSkillPointOwned, points);
+    if (imgAvatar) imgAvatar->sprite = CommonIcon(player.Profile.avatar);
 }
 
 void UIUserInfo::CountUp(const Ref<Label>& from, const Ref<Label>& mate, int to) {
     tweens.Add(TweenValue(*this, NumberIn(from), to, CountSeconds, [from, mate](int value) {
-        Write(from, std::to_string(value));
-        Write(mate, std::to_string(value));
+        SetText(from, std::to_string(value));
+        SetText(mate, std::to_string(value));
     }));
 }
 
@@ -107,20 +100,20 @@ void UIUserInfo::OnSkillPointChanged(int value) {
 }
 
 void UIUserInfo::OnChangedNameProfile(const std::string& name) {
-    Write(textUsername, Literal(name));
+    SetText(textUsername, Literal(name));
 }
 
 void UIUserInfo::OnChangedAvatar(const std::string& avatar) {
-    if (imgAvatar) imgAvatar->sprite = AvatarSprite(avatar);
+    if (imgAvatar) imgAvatar->sprite = CommonIcon(avatar);
 }
 
 void UIUserInfo::OnLevelUp(int lv) {
     const int needed = ExpToNextLevel(lv);
-    Write(textLevel, std::to_string(lv));
+    SetText(textLevel, std::to_string(lv));
     const int exp = GameDataManager::PlayerMe().Statistic.Exp;
     tweens.Add(TweenValue(*this, NumberIn(textLevelProgress, "/"), exp, CountSeconds,
                           [this, needed](int value) {
-                              Write(textLevelProgress, fmt::format("{0} / {1}", value, needed));
+                              SetText(textLevelProgress, fmt::format("{0} / {1}", value, needed));
                               if (sliderLevelProgress) {
                                   sliderLevelProgress->fillAmount =
                                       static_cast<float>(value) / static_cast<float>(needed);

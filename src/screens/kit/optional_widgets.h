@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-/// What the info popups do to their widgets, each of which the scene may leave out.
-namespace game::info_widgets {
+/// What the screens do to their widgets, each of which the scene may leave out.
+namespace game::optional_widgets {
 
 inline void SetText(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
@@ -35,4 +35,4 @@ inline void Rebind(const engine::Ref<engine::Button>& button, const engine::Enti
     button->OnClick.Add(&owner, std::move(pressed));
 }
 
-}  // namespace game::info_widgets
+}  // namespace game::optional_widgets
