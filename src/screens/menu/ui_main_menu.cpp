@@ -10,12 +10,12 @@
 #include "foundation/events/game_event_publisher.h"
 #include "foundation/lists/game_load_component_utils.h"
 #include "foundation/sprites/sprite_resource_manager.h"
-#include "game_data/config/config_account_level.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
 #include "game_data/stats/game_formula.h"
 #include "screens/kit/optional_widgets.h"
+#include "screens/menu/level_progress.h"
 #include "screens/menu/ui_confirm_upgrade.h"
 
 namespace game {
@@ -42,12 +42,6 @@ std::optional<UnitToShow> FindUnit(ClientDataPlayer& player, std::string_view id
     const ConfigHeroRecord* row = RowOf(HeroUnitPrefab(id, ItemHero::GetLevel(entry)));
     if (!row) return {};
     return UnitToShow{id, entry, row};
-}
-
-/// 1 for a level that the table does not know, so that the bar never divides by 0.
-int ExpOfLevel(int level) {
-    const auto* record = GameConfigManager::ConfigAccountLevel().GetRecordByLevel(level);
-    return record && record->exp > 0 ? record->exp : 1;
 }
 
 }  // namespace
@@ -151,11 +145,10 @@ void UIMainMenu::LoadProfile() {
     SetText(textGemOwned, std::to_string(player.Currency.Gem()));
     SetText(textUsername, Literal(player.Profile.displayName));
     SetText(textLevel, std::to_string(progress.Level));
-    const int exp = ExpOfLevel(progress.Level);
+    const int exp = ExpToNextLevel(progress.Level);
     SetText(textLevelProgress, fmt::format("{}/{}", progress.Exp, exp));
     if (sliderLevelProgress) {
-        sliderLevelProgress->fillAmount =
-            std::clamp(static_cast<float>(progress.Exp) / static_cast<float>(exp), 0.f, 1.f);
+        sliderLevelProgress->fillAmount = LevelProgressFill(progress.Exp, exp);
     }
 }
 

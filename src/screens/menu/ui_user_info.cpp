@@ -6,11 +6,10 @@
 #include "engine/render/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_event_publisher.h"
-#include "game_data/config/config_account_level.h"
-#include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
 #include "screens/kit/icons.h"
 #include "screens/kit/optional_widgets.h"
+#include "screens/menu/level_progress.h"
 
 namespace game {
 
@@ -27,12 +26,6 @@ int NumberIn(const Ref<Label>& label, std::string_view until = {}) {
     std::string_view text = label->Text();
     if (!until.empty()) text = text.substr(0, text.find(until));
     return ParseInt(Trim(text)).value_or(0);
-}
-
-/// 1 for a level that the table does not know.
-int ExpToNextLevel(int level) {
-    const auto* record = GameConfigManager::ConfigAccountLevel().GetRecordByLevel(level);
-    return record ? record->exp : 1;
 }
 
 }  // namespace
@@ -72,8 +65,7 @@ void UIUserInfo::LoadUI() {
     SetText(textLevel, std::to_string(statistic.Level));
     SetText(textLevelProgress, fmt::format("{0} / {1}", statistic.Exp, needed));
     if (sliderLevelProgress) {
-        sliderLevelProgress->fillAmount =
-            static_cast<float>(statistic.Exp) / static_cast<float>(needed);
+        sliderLevelProgress->fillAmount = LevelProgressFill(statistic.Exp, needed);
     }
     const std::string gems = std::to_string(player.Currency.Gem());
     SetText(textGemOwned, gems);
@@ -111,14 +103,13 @@ void UIUserInfo::OnLevelUp(int lv) {
     const int needed = ExpToNextLevel(lv);
     SetText(textLevel, std::to_string(lv));
     const int exp = GameDataManager::PlayerMe().Statistic.Exp;
-    tweens.Add(TweenValue(*this, NumberIn(textLevelProgress, "/"), exp, CountSeconds,
-                          [this, needed](int value) {
-                              SetText(textLevelProgress, fmt::format("{0} / {1}", value, needed));
-                              if (sliderLevelProgress) {
-                                  sliderLevelProgress->fillAmount =
-                                      static_cast<float>(value) / static_cast<float>(needed);
-                              }
-                          }));
+    tweens.Add(TweenValue(
+        *this, NumberIn(textLevelProgress, "/"), exp, CountSeconds, [this, needed](int value) {
+            SetText(textLevelProgress, fmt::format("{0} / {1}", value, needed));
+            if (sliderLevelProgress) {
+                sliderLevelProgress->fillAmount = LevelProgressFill(value, needed);
+            }
+        }));
     LogError("Level: {}", lv);
     LogError("Exp: {}", exp);
 }
