@@ -217,7 +217,7 @@ UIMainMenu& AddHeroUnits() {
     const float blocksTop = rowsTop + 3 * RowHeight + 2 * RowGap + 24;
     AddArcher(panel, popup.panel, blocksTop);
     AddFortress(panel, popup.panel, blocksTop);
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(popup.close, root);
     root.Add<CanvasGroup>();
     root.SetActive(false);
     AddConfirmUpgrade();
