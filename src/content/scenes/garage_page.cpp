@@ -1,5 +1,6 @@
 #include "content/scenes/garage_page.h"
 
+#include "content/scenes/menu_bars.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "foundation/lists/ui_common_comp.h"
@@ -18,9 +19,6 @@ using namespace theme;
 
 namespace {
 
-/// The bars of the menu, which the list scrolls under.
-constexpr float TopBarHeight = 164;
-constexpr float TabBarHeight = 168;
 /// The open tab stands this much higher than the bar, over the end of the list.
 constexpr float RaisedTab = 40;
 
@@ -337,6 +335,7 @@ GaragePage AddGaragePage() {
     SceneObject& canvas = CreateCanvas("Garage", order::Page);
     SceneObject& page = AddGroup(canvas, "GaragePage");
     AddBackdrop(page);
+    // The list scrolls under the menu's bars.
     const ScrollArea list =
         AddScrollList(page, "List", Stretched(0, TopBarHeight, 0, TabBarHeight), SectionSpacing);
     list.content.Get<ColumnLayout>()->padding.bottom += RaisedTab;

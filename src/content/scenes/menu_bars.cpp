@@ -126,8 +126,7 @@ UIMenuButtons& AddTabBar(std::vector<Ref<SceneObject>> panels) {
     auto& layout = row.Add<RowLayout>();
     layout.stretch = layout.expand = true;
     std::vector<Ref<UIButtonMenu>> tabs;
-    for (int i = 0; i < static_cast<int>(std::size(Tabs)); ++i)
-        tabs.push_back(AddTab(row, Tabs[i]));
+    for (const Tab& tab : Tabs) tabs.push_back(AddTab(row, tab));
     tabs.front()->Object().SetActive(false);
 
     auto& bar = canvas.Add<UIMenuButtons>();
