@@ -1,6 +1,7 @@
 #include "autoplay/battle_player.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace autoplay {
 

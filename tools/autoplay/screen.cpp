@@ -1,6 +1,7 @@
 #include "autoplay/screen.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace autoplay {
 
@@ -61,6 +62,10 @@ BoardView ReadBoard(const json& board) {
 Screen::Screen(playtest::Driver& driver, std::optional<std::filesystem::path> shots)
     : driver(driver), shots(std::move(shots)) {
     if (this->shots) std::filesystem::create_directories(*this->shots);
+}
+
+json Screen::State() const {
+    return driver.State();
 }
 
 std::optional<Vec2> Screen::Pressable(std::string_view control) const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "autoplay/board_plan.h"
 #include "engine/core/math.h"
@@ -44,7 +45,7 @@ public:
     Screen(playtest::Driver& driver, std::optional<std::filesystem::path> shots);
 
     playtest::Driver& Driver() { return driver; }
-    nlohmann::json State() const { return driver.State(); }
+    nlohmann::json State() const;
 
     /// The control when a press at its centre would operate it.
     std::optional<engine::Vec2> Pressable(std::string_view control) const;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "autoplay/battle_player.h"
 #include "engine/core/screen.h"
@@ -159,10 +160,7 @@ void Monkey::Check() {
     std::string now = scene + "|" + BattleStateOf(state);
     for (const std::string& path : pressable) now += "|" + path;
     if (now != lastScreen) {
-        if (!screensSeen.contains(now)) {
-            screensSeen.emplace(now, true);
-            ++tally.screens;
-        }
+        if (screensSeen.insert(now).second) ++tally.screens;
         lastScreen = now;
         screenSince = tally.seconds;
     } else if (tally.seconds - screenSince > NoWayOutSeconds) {
