@@ -64,6 +64,19 @@ Screen::Screen(playtest::Driver& driver, std::optional<std::filesystem::path> sh
     if (this->shots) std::filesystem::create_directories(*this->shots);
 }
 
+std::string SceneOf(const json& state) {
+    return state.at("scene").get<std::string>();
+}
+
+std::string BattleStateOf(const json& state) {
+    const json& battle = state.at("battle");
+    return battle.is_object() ? battle.at("state").get<std::string>() : "";
+}
+
+int ChapterOf(const json& state) {
+    return state.at("player").at("Statistic").at("LevelMap").get<int>();
+}
+
 json Screen::State() const {
     return driver.State();
 }

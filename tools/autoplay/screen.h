@@ -37,6 +37,12 @@ struct BoardView {
 /// Reads the `board` member of the state. Throws `Stuck` when it is null.
 BoardView ReadBoard(const nlohmann::json& board);
 
+/// What the state says of the scene, of the battle's state (empty outside a battle) and of the
+/// chapter that the player is on.
+std::string SceneOf(const nlohmann::json& state);
+std::string BattleStateOf(const nlohmann::json& state);
+int ChapterOf(const nlohmann::json& state);
+
 /// What the bot sees and does, by pointer alone. Every wait is bounded by game time and ends in
 /// `Stuck` with a message that names what was awaited.
 class Screen {

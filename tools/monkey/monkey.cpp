@@ -12,6 +12,9 @@
 
 namespace monkey {
 
+using autoplay::BattleStateOf;
+using autoplay::ChapterOf;
+using autoplay::SceneOf;
 using engine::Vec2;
 using nlohmann::json;
 
@@ -59,15 +62,6 @@ constexpr const char* Texts[] = {
     " ",         "ÄÖÜ ñ", "<b>",
     "{\"x\":1}", "名前",  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
 
-std::string SceneOf(const json& state) {
-    return state.at("scene").get<std::string>();
-}
-
-std::string BattleStateOf(const json& state) {
-    const json& battle = state.at("battle");
-    return battle.is_object() ? battle.at("state").get<std::string>() : "";
-}
-
 std::string Describe(Vec2 point) {
     return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
 }
@@ -101,7 +95,7 @@ void Monkey::Run(double seconds) {
         Check();
     }
     tally.seconds = elapsed();
-    tally.chapter = driver.State().at("player").at("Statistic").at("LevelMap").get<int>();
+    tally.chapter = ChapterOf(driver.State());
     if (shots) driver.Shot(*shots / "end.png");
 }
 
@@ -269,8 +263,7 @@ void Monkey::TypeText() {
 }
 
 void Monkey::LetTheBotPlay(const json& state) {
-    Note(fmt::format("the bot plays a wave of chapter {}",
-                     state.at("player").at("Statistic").at("LevelMap").get<int>()));
+    Note(fmt::format("the bot plays a wave of chapter {}", ChapterOf(state)));
     ++tally.botTurns;
     autoplay::BattlePlayer player(screen);
     try {
