@@ -17,10 +17,6 @@ constexpr double TapRestSeconds = 0.15;
 constexpr double BubbleRestSeconds = 0.5;
 constexpr double HandRestSeconds = 0.5;
 
-Vec2 PointOf(const json& pair) {
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
-}
-
 }  // namespace
 
 Vec2 BoardView::CentreOf(Tile tile) const {
@@ -62,6 +58,10 @@ BoardView ReadBoard(const json& board) {
 Screen::Screen(playtest::Driver& driver, std::optional<std::filesystem::path> shots)
     : driver(driver), shots(std::move(shots)) {
     if (this->shots) std::filesystem::create_directories(*this->shots);
+}
+
+Vec2 PointOf(const json& pair) {
+    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
 }
 
 std::string SceneOf(const json& state) {

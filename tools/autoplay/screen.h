@@ -37,6 +37,8 @@ struct BoardView {
 /// Reads the `board` member of the state. Throws `Stuck` when it is null.
 BoardView ReadBoard(const nlohmann::json& board);
 
+/// A point of the state, written as [x, y].
+engine::Vec2 PointOf(const nlohmann::json& pair);
 /// What the state says of the scene, of the battle's state (empty outside a battle) and of the
 /// chapter that the player is on.
 std::string SceneOf(const nlohmann::json& state);

@@ -14,6 +14,7 @@ namespace monkey {
 
 using autoplay::BattleStateOf;
 using autoplay::ChapterOf;
+using autoplay::PointOf;
 using autoplay::SceneOf;
 using engine::Vec2;
 using nlohmann::json;
@@ -229,15 +230,12 @@ void Monkey::DragSomething(const json& state) {
     std::vector<Vec2> to;
     if (const json& board = state.at("board"); board.is_object()) {
         for (const json& tile : board.at("tiles")) {
-            const Vec2 at{tile.at("at").at(0).get<float>(), tile.at("at").at(1).get<float>()};
+            const Vec2 at = PointOf(tile.at("at"));
             to.push_back(at);
             if (!tile.at("piece").is_null()) from.push_back(at);
         }
         for (const json& offer : board.at("tray")) {
-            if (!offer.is_null()) {
-                from.push_back(
-                    {offer.at("at").at(0).get<float>(), offer.at("at").at(1).get<float>()});
-            }
+            if (!offer.is_null()) from.push_back(PointOf(offer.at("at")));
         }
     }
     const bool onBoard = !from.empty() && !to.empty() && Uniform(0, 1) < 0.8;
