@@ -27,8 +27,7 @@ using namespace engine;
 using namespace game;
 
 constexpr float FrameLength = 1.0f / 60;
-/// The last wave of the last chapter: a boss and 45 zombies of four kinds within half a
-/// minute.
+/// The last wave of the last chapter: a boss and 45 zombies of four kinds within half a minute.
 constexpr int Chapter = 20;
 constexpr int Wave = 10;
 /// From the board's curtain to the setup phase.

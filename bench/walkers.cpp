@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/guard.h"
 #include "engine/core/random.h"
 #include "engine/physics/agent.h"
 #include "engine/physics/body.h"

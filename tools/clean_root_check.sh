@@ -7,8 +7,8 @@
 #   sudo tools/clean_root_check.sh [COMMIT] [FOLDER]
 #
 # It needs root (for debootstrap, mounts and chroot) and debootstrap itself, which ./test installs
-# from packages.txt. It takes a while, since the root's packages download
-# and everything is built from nothing. COMMIT is HEAD by default. The root goes into FOLDER, a new
+# from packages.txt. It takes a while, since the root's packages download and everything is built
+# from nothing. COMMIT is HEAD by default. The root goes into FOLDER, a new
 # one under /var/tmp by default, and is removed at the end unless KEEP_ROOT=1. Each step's output
 # is in FOLDER.log/. CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL are passed on.
 set -euo pipefail

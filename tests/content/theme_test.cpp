@@ -10,12 +10,12 @@ namespace {
 using namespace engine;
 using namespace game::theme;
 
+Vec2 CenterOf(std::string_view name) {
+    return FindObject(name)->Rect().WorldRect().Center();
+}
+
 class ThemeTest : public test::EngineTest {
 protected:
-    static Vec2 CenterOf(std::string_view name) {
-        return FindObject(name)->Rect().WorldRect().Center();
-    }
-
     void Press(Vec2 at) {
         pointer = at;
         input.Push(PointerEvent{PointerEvent::Kind::Down, pointer});
@@ -85,9 +85,6 @@ class LayoutSceneLook : public test::DrawingTest {
 protected:
     LayoutSceneLook() { BuildThenWake(game::BuildEditUiScene); }
 
-    static Vec2 CenterOf(std::string_view name) {
-        return FindObject(name)->Rect().WorldRect().Center();
-    }
     static float Brightness(Color color) { return color.r + color.g + color.b; }
 };
 

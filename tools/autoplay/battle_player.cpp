@@ -1,6 +1,7 @@
 #include "autoplay/battle_player.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace autoplay {
 
@@ -27,11 +28,6 @@ constexpr int MostMisses = 3;
 constexpr int FreeFireAmmoToStart = 8;
 constexpr int FreeFireAmmoToStop = 4;
 constexpr float NearTurret = 12;
-
-std::string BattleState(const json& state) {
-    const json& battle = state.at("battle");
-    return battle.is_object() ? battle.at("state").get<std::string>() : "";
-}
 
 int Statistic(const json& state, const char* name) {
     return state.at("player").at("Statistic").at(name).get<int>();
@@ -102,7 +98,7 @@ void BattlePlayer::PlaySetup() {
     double waitedForTutorial = 0;
     for (;;) {
         const json state = screen.State();
-        if (BattleState(state) == "Battle") return;
+        if (BattleStateOf(state) == "Battle") return;
         if (screen.PressIfPressable("BtnClaim") || screen.FollowTutorial(state)) {
             if (++prompts > MostPrompts) {
                 throw Stuck(
@@ -115,7 +111,7 @@ void BattlePlayer::PlaySetup() {
         }
         // A tutorial between two of its steps may refuse what the bot would do on its own.
         const bool tutorialPending = state.at("tutorial").is_object();
-        if (BattleState(state) != "Setup" || !screen.Pressable("BtnStart") ||
+        if (BattleStateOf(state) != "Setup" || !screen.Pressable("BtnStart") ||
             (tutorialPending && waitedForTutorial < TutorialPauseSeconds)) {
             if ((waited += RestSeconds) > SetupSeconds) {
                 throw Stuck(
@@ -131,8 +127,8 @@ void BattlePlayer::PlaySetup() {
         const BoardView view = ReadBoard(state.at("board"));
         const Step step = PlanStep(view.board, view.offers, GoldBattle(state), rerollsLeft);
         if (step.kind == Step::Kind::Start) {
-            screen.Shot(fmt::format("chapter{}_wave{}_setup", Statistic(state, "LevelMap"),
-                                    Statistic(state, "Wave")));
+            screen.Shot(
+                fmt::format("chapter{}_wave{}_setup", ChapterOf(state), Statistic(state, "Wave")));
             return StartWave();
         }
         if (step.kind == Step::Kind::Reroll) {
@@ -180,7 +176,7 @@ bool BattlePlayer::Carry(const Step& step, const BoardView& view) {
 
 void BattlePlayer::StartWave() {
     screen.Press("BtnStart", StartSeconds);
-    const auto begun = [&] { return BattleState(screen.State()) == "Battle"; };
+    const auto begun = [&] { return BattleStateOf(screen.State()) == "Battle"; };
     if (screen.Driver().StepUntil(begun, RestSeconds)) return;
     screen.Press("BtnContinueAnyway", StartSeconds);
     screen.WaitFor(begun, StartSeconds, "the wave to start");
@@ -188,12 +184,12 @@ void BattlePlayer::StartWave() {
 
 WaveReport BattlePlayer::PlayWave() {
     json state = screen.State();
-    WaveReport report{.chapter = Statistic(state, "LevelMap"),
+    WaveReport report{.chapter = ChapterOf(state),
                       .wave = Statistic(state, "Wave"),
                       .fed = FedEnds(state.at("board"))};
     bool holding = false;
     bool shotTaken = false;
-    while (BattleState(state) == "Battle") {
+    while (BattleStateOf(state) == "Battle") {
         if (report.seconds > LongestWaveSeconds) {
             throw Stuck(
                 fmt::format("Wave {} went on for more than {} s", report.wave, LongestWaveSeconds));
@@ -225,23 +221,23 @@ WaveReport BattlePlayer::PlayWave() {
 
     const auto ended = [&] {
         state = screen.State();
-        const std::string now = BattleState(state);
+        const std::string now = BattleStateOf(state);
         return now == "Setup" || now == "OnGameOver" || now.empty() ||
-               Statistic(state, "LevelMap") != report.chapter;
+               ChapterOf(state) != report.chapter;
     };
     screen.WaitFor(ended, WaveEndSeconds, fmt::format("the end of wave {}", report.wave));
     const json& battle = state.at("battle");
     report.baseHP = battle.is_object() ? battle.at("baseHP").get<int>() : 0;
-    if (Statistic(state, "LevelMap") != report.chapter) {
+    if (ChapterOf(state) != report.chapter) {
         report.end = WaveEnd::ChapterWon;
-    } else if (BattleState(state) == "Setup") {
+    } else if (BattleStateOf(state) == "Setup") {
         report.end = WaveEnd::Won;
     }
     return report;
 }
 
 BattleReport BattlePlayer::PlayBattle(const std::function<void(const WaveReport&)>& onWave) {
-    BattleReport battle{.chapter = Statistic(screen.State(), "LevelMap")};
+    BattleReport battle{.chapter = ChapterOf(screen.State())};
     for (;;) {
         PlaySetup();
         const WaveReport wave = PlayWave();

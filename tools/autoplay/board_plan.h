@@ -112,9 +112,6 @@ struct Step {
 /// started, summed over the waves.
 using EndUse = std::map<std::string, int, std::less<>>;
 
-/// Rerolls cost this much battle gold.
-inline constexpr int RerollCost = 5;
-
 /// The most useful gesture on `board` with these offers and that much gold. A reroll when nothing
 /// pays off, the gold allows and `rerollsLeft` is above 0; otherwise the start.
 Step PlanStep(const Board& board, const std::vector<std::optional<Offer>>& offers, int gold,

@@ -33,14 +33,6 @@ constexpr int MostClaims = 10;
 constexpr int MostDefeatsInARow = 6;
 constexpr int MostTutorialGestures = 200;
 
-std::string SceneOf(const json& state) {
-    return state.at("scene").get<std::string>();
-}
-
-int Chapter(const json& state) {
-    return state.at("player").at("Statistic").at("LevelMap").get<int>();
-}
-
 std::string Describe(int number, const BattleReport& battle) {
     if (battle.won) {
         return fmt::format("battle {}: chapter {} won in {} waves, base at {} HP, {:.0f} s", number,
@@ -125,14 +117,14 @@ void Bot::Run() {
 }
 
 bool Bot::GoalReached(const json& state) const {
-    return goal.chapter && Chapter(state) > *goal.chapter;
+    return goal.chapter && ChapterOf(state) > *goal.chapter;
 }
 
 void Bot::PlayBattle() {
     const json state = screen.State();
     if (!state.at("battle").is_object()) throw Stuck("The battle scene holds no battle");
     const std::string now = state.at("battle").at("state").get<std::string>();
-    if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false, Chapter(state));
+    if (now == "EndWave" || now == "OnGameOver") return LeaveBattle(false, ChapterOf(state));
 
     BattlePlayer player(screen);
     const BattleReport battle = player.PlayBattle([&](const WaveReport& wave) {
@@ -220,7 +212,7 @@ void Bot::InMainMenu() {
                    "the main menu's BtnFight");
     if (screen.Driver().StepUntil([&] { return screen.Pressable("BtnFight").has_value(); },
                                   FightButtonSeconds)) {
-        screen.Shot(fmt::format("chapter{}_menu", Chapter(screen.State())));
+        screen.Shot(fmt::format("chapter{}_menu", ChapterOf(screen.State())));
         screen.Press("BtnFight", FightButtonSeconds);
         return screen.WaitFor(inBattle, SceneChangeSeconds, "the battle after BtnFight");
     }

@@ -41,11 +41,6 @@ int SkillPoints(const Screen& screen) {
     return Player(screen).at("Currency").at("SkillPoint").get<int>();
 }
 
-/// For the names of screenshots: the chapter to fight next.
-int Chapter(const Screen& screen) {
-    return Player(screen).at("Statistic").at("LevelMap").get<int>();
-}
-
 std::string CardPath(const GarageCard& card) {
     return fmt::format("{}/{}", card.turret ? "Turrets" : "Specials", card.kind);
 }
@@ -94,7 +89,7 @@ int MenuPlayer::ClaimQuests() {
         // The stars of the week's quests are credited with them, and fill its milestones.
         claims += ClaimMilestones();
     }
-    screen.Shot(fmt::format("chapter{}_quests", Chapter(screen)));
+    screen.Shot(fmt::format("chapter{}_quests", ChapterOf(screen.State())));
     Close(QuestsPopup);
     return claims;
 }
@@ -164,7 +159,7 @@ int MenuPlayer::BuySkills() {
         ++bought;
         screen.Driver().Step(PopupSeconds);
     }
-    if (bought > 0) screen.Shot(fmt::format("chapter{}_skills", Chapter(screen)));
+    if (bought > 0) screen.Shot(fmt::format("chapter{}_skills", ChapterOf(screen.State())));
     return bought;
 }
 
@@ -182,7 +177,7 @@ int MenuPlayer::UpgradeGarage(const EndUse& used) {
         }
         Upgrade(*std::ranges::find(cards, *pick, &GarageCard::kind));
     }
-    if (bought > 0) screen.Shot(fmt::format("chapter{}_garage", Chapter(screen)));
+    if (bought > 0) screen.Shot(fmt::format("chapter{}_garage", ChapterOf(screen.State())));
     return bought;
 }
 

@@ -8,16 +8,6 @@
 
 namespace autoplay {
 
-/// What a round of the main menu came to.
-struct MenuReport {
-    /// The daily reward, quests and milestones.
-    int claims = 0;
-    /// Rows of the skill tree.
-    int skills = 0;
-    /// Levels of turrets and special pieces.
-    int upgrades = 0;
-};
-
 /// Works the main menu's screens between battles, by pointer alone and on what they show: claims
 /// the daily reward while its button carries a red dot, every quest row that can be claimed and
 /// every star milestone that is ready; buys rows of the skill tree after `PlanSkills` and levels

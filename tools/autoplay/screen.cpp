@@ -1,6 +1,7 @@
 #include "autoplay/screen.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace autoplay {
 
@@ -15,10 +16,6 @@ constexpr int RestFrames = 6;
 constexpr double TapRestSeconds = 0.15;
 constexpr double BubbleRestSeconds = 0.5;
 constexpr double HandRestSeconds = 0.5;
-
-Vec2 PointOf(const json& pair) {
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
-}
 
 }  // namespace
 
@@ -61,6 +58,27 @@ BoardView ReadBoard(const json& board) {
 Screen::Screen(playtest::Driver& driver, std::optional<std::filesystem::path> shots)
     : driver(driver), shots(std::move(shots)) {
     if (this->shots) std::filesystem::create_directories(*this->shots);
+}
+
+Vec2 PointOf(const json& pair) {
+    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+}
+
+std::string SceneOf(const json& state) {
+    return state.at("scene").get<std::string>();
+}
+
+std::string BattleStateOf(const json& state) {
+    const json& battle = state.at("battle");
+    return battle.is_object() ? battle.at("state").get<std::string>() : "";
+}
+
+int ChapterOf(const json& state) {
+    return state.at("player").at("Statistic").at("LevelMap").get<int>();
+}
+
+json Screen::State() const {
+    return driver.State();
 }
 
 std::optional<Vec2> Screen::Pressable(std::string_view control) const {

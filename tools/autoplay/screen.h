@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "autoplay/board_plan.h"
 #include "engine/core/math.h"
@@ -36,6 +37,14 @@ struct BoardView {
 /// Reads the `board` member of the state. Throws `Stuck` when it is null.
 BoardView ReadBoard(const nlohmann::json& board);
 
+/// A point of the state, written as [x, y].
+engine::Vec2 PointOf(const nlohmann::json& pair);
+/// What the state says of the scene, of the battle's state (empty outside a battle) and of the
+/// chapter that the player is on.
+std::string SceneOf(const nlohmann::json& state);
+std::string BattleStateOf(const nlohmann::json& state);
+int ChapterOf(const nlohmann::json& state);
+
 /// What the bot sees and does, by pointer alone. Every wait is bounded by game time and ends in
 /// `Stuck` with a message that names what was awaited.
 class Screen {
@@ -44,7 +53,7 @@ public:
     Screen(playtest::Driver& driver, std::optional<std::filesystem::path> shots);
 
     playtest::Driver& Driver() { return driver; }
-    nlohmann::json State() const { return driver.State(); }
+    nlohmann::json State() const;
 
     /// The control when a press at its centre would operate it.
     std::optional<engine::Vec2> Pressable(std::string_view control) const;

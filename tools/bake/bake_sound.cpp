@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "sound/mixdown.h"
+#include "sound/wav.h"
 
 namespace {
 

@@ -150,7 +150,7 @@ int Run(int kills, std::uint64_t seed, double longest, fs::path folder, const fs
         } else {
             ended = true;
             ++endedAlone;
-            // The bot ends by itself once no chapter is left, or when it lost one three times.
+            // The bot ends by itself once no chapter is left, or when it lost one again and again.
             if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
                 fault(fmt::format("round {}: the game ended with status {}: {}", round, status,
                                   Text(log)));

@@ -1,10 +1,10 @@
-#include <charconv>
 #include <csignal>
 #include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "app/program.h"
 #include "engine/platform/signals.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "autoplay/battle_player.h"
 #include "engine/core/screen.h"
@@ -11,6 +12,10 @@
 
 namespace monkey {
 
+using autoplay::BattleStateOf;
+using autoplay::ChapterOf;
+using autoplay::PointOf;
+using autoplay::SceneOf;
 using engine::Vec2;
 using nlohmann::json;
 
@@ -58,15 +63,6 @@ constexpr const char* Texts[] = {
     " ",         "ÄÖÜ ñ", "<b>",
     "{\"x\":1}", "名前",  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
 
-std::string SceneOf(const json& state) {
-    return state.at("scene").get<std::string>();
-}
-
-std::string BattleStateOf(const json& state) {
-    const json& battle = state.at("battle");
-    return battle.is_object() ? battle.at("state").get<std::string>() : "";
-}
-
 std::string Describe(Vec2 point) {
     return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
 }
@@ -100,7 +96,7 @@ void Monkey::Run(double seconds) {
         Check();
     }
     tally.seconds = elapsed();
-    tally.chapter = driver.State().at("player").at("Statistic").at("LevelMap").get<int>();
+    tally.chapter = ChapterOf(driver.State());
     if (shots) driver.Shot(*shots / "end.png");
 }
 
@@ -159,10 +155,7 @@ void Monkey::Check() {
     std::string now = scene + "|" + BattleStateOf(state);
     for (const std::string& path : pressable) now += "|" + path;
     if (now != lastScreen) {
-        if (!screensSeen.contains(now)) {
-            screensSeen.emplace(now, true);
-            ++tally.screens;
-        }
+        if (screensSeen.insert(now).second) ++tally.screens;
         lastScreen = now;
         screenSince = tally.seconds;
     } else if (tally.seconds - screenSince > NoWayOutSeconds) {
@@ -237,15 +230,12 @@ void Monkey::DragSomething(const json& state) {
     std::vector<Vec2> to;
     if (const json& board = state.at("board"); board.is_object()) {
         for (const json& tile : board.at("tiles")) {
-            const Vec2 at{tile.at("at").at(0).get<float>(), tile.at("at").at(1).get<float>()};
+            const Vec2 at = PointOf(tile.at("at"));
             to.push_back(at);
             if (!tile.at("piece").is_null()) from.push_back(at);
         }
         for (const json& offer : board.at("tray")) {
-            if (!offer.is_null()) {
-                from.push_back(
-                    {offer.at("at").at(0).get<float>(), offer.at("at").at(1).get<float>()});
-            }
+            if (!offer.is_null()) from.push_back(PointOf(offer.at("at")));
         }
     }
     const bool onBoard = !from.empty() && !to.empty() && Uniform(0, 1) < 0.8;
@@ -271,8 +261,7 @@ void Monkey::TypeText() {
 }
 
 void Monkey::LetTheBotPlay(const json& state) {
-    Note(fmt::format("the bot plays a wave of chapter {}",
-                     state.at("player").at("Statistic").at("LevelMap").get<int>()));
+    Note(fmt::format("the bot plays a wave of chapter {}", ChapterOf(state)));
     ++tally.botTurns;
     autoplay::BattlePlayer player(screen);
     try {

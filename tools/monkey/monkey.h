@@ -5,10 +5,11 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "autoplay/screen.h"
 #include "playtest/driver.h"
@@ -92,7 +93,7 @@ private:
     /// The tutorial's type and step, empty while none is pending.
     std::string lastTutorialStep;
     double tutorialStepSince = 0;
-    std::map<std::string, bool, std::less<>> screensSeen;
+    std::set<std::string, std::less<>> screensSeen;
     int failuresSeen = 0;
     bool tracing = false;
     bool stuck = false;

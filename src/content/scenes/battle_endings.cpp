@@ -1,12 +1,12 @@
 #include "content/scenes/battle_endings.h"
 
+#include "content/scenes/kit.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/particle_graphic.h"
 #include "screens/battle/ui_chest_reward_popup.h"
 #include "screens/battle/ui_end_game.h"
-#include "screens/battle/ui_vertical_wave_progress.h"
 
 namespace game {
 
@@ -15,36 +15,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float MarkerSide = 60;
-constexpr int Ticks = 9;
-constexpr Color Tick = palette::White.WithAlpha(0.19f);
 constexpr Vec2 ItemSize{170, 170};
 /// Six fit: a chapter pays five kinds of reward, and a battle's end may add one.
 constexpr Vec2 EndItemSize{118, 118};
-
-/// A child of the bar's track that keeps to its left end, as the markers and the ticks do.
-Place OnTrack(float x, float up, Vec2 size) {
-    return {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {x, up}, .sizeDelta = size};
-}
-
-UICommonComp& AddMarkerTemplate(SceneObject& markers) {
-    Image& chest = AddIcon(markers, "Marker", OnTrack(0, 3, Vec2{MarkerSide}), "icon_chest");
-    auto& parts = chest.Object().Add<UICommonComp>();
-    parts.listImg = {chest};
-    parts.listText = {AddText(chest, "Wave", Centered(120, 34, 0, 45), "", text::Small)};
-    parts.listSprites = {LoadSprite("icon_chest"), LoadSprite("chest_open")};
-    chest.Object().SetActive(false);
-    return parts;
-}
-
-/// A reward in a slot: the first image is its icon, the first text its amount.
-UICommonComp& AddRewardItem(Parent parent, std::string name, Vec2 size) {
-    const ItemSlot slot = AddItemSlot(parent, std::move(name), Sized(size.x, size.y));
-    auto& parts = slot.slot.Object().Add<UICommonComp>();
-    parts.listImg = {slot.icon};
-    parts.listText = {slot.amount};
-    return parts;
-}
 
 /// Particles that one call throws out, even while the game is paused.
 ParticleSystem& AddBurst(Parent parent, std::string name, Place place, ParticleSettings settings) {
@@ -165,20 +138,6 @@ void AddEndRewards(UIEndGame& popup, Parent panel) {
 }
 
 }  // namespace
-
-void AddWaveBar(SceneObject& hud, SceneObject& topPanel) {
-    auto& bar = hud.Add<UIVerticalWaveProgress>();
-    const Bar track = AddBar(topPanel, "WaveBar", At(220, 154, 640, 24), Hue::Green);
-    bar.barContainer = track.track.Object();
-    bar.fillImage = track.fill;
-    const float step = track.track.Object().Rect().Size().x / (Ticks + 1);
-    for (int i = 1; i <= Ticks; ++i) {
-        AddPicture(track.track, "Tick", OnTrack(step * i, 0, {3, 14}), "rounded", Tick);
-    }
-    SceneObject& markers = AddGroup(track.track, "Markers");
-    bar.startPoint = markers;
-    bar.uiReward = AddMarkerTemplate(markers);
-}
 
 void AddBattleEndings() {
     SceneObject& chestCanvas = CreateCanvas("ChestPopup", order::Popup);

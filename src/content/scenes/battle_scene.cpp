@@ -8,6 +8,7 @@
 #include "content/scenes/boss_warning_view.h"
 #include "content/scenes/kit.h"
 #include "content/scenes/transitions.h"
+#include "content/scenes/wave_bar.h"
 #include "content/services.h"
 #include "screens/battle/ui_battle.h"
 

@@ -3,7 +3,6 @@
 #include "battle/flow/battle_ports.h"
 #include "battle/flow/game_battle_manager.h"
 #include "content/scenes/battle_scene.h"
-#include "content/scenes/kit.h"
 #include "content/scenes/staged_popups.h"
 #include "content/services.h"
 #include "content/theme/sort_order.h"
@@ -41,10 +40,6 @@ constexpr float BackdropDistance = 10;
 constexpr float BackdropHalfHeight = 5;
 constexpr float BackdropCover = 2.4f * BackdropHalfHeight;
 constexpr std::string_view Backdrops[] = {"backdrop_panel", "backdrop", "backdrop_sky"};
-
-/// What the defeat popup shows.
-constexpr int LostWave = 3;
-constexpr int Waves = 10;
 
 /// Where each item launches from on the screen: the far side of the lane.
 constexpr Vec2 LaunchPoint{540, 300};
@@ -177,7 +172,7 @@ class BenchStage : public Component {
 void AddPopups(SetupCPI& bench) {
     if (const Ref<UIEndGame> popup = Built<UIEndGame>()) bench.winPopup = popup->uiContent;
 
-    bench.losePopup = AddStagedEndPopup(false, LostWave, Waves);
+    bench.losePopup = AddStagedEndPopup(false, StagedLostWave, StagedWaves);
 }
 
 }  // namespace

@@ -66,9 +66,7 @@ void AddWarning(UISetupPipe& tray) {
     tray.btnContinueAnyway = AddButton(popup.panel, "BtnContinueAnyway",
                                        AtBottomRight(56, 62, 430, 120), Hue::Red, "START ANYWAY")
                                  .button;
-    for (Button* dismiss : {&back, &popup.close}) {
-        dismiss->OnClick.Add(&popup.root, [&root = popup.root] { root.SetActive(false); });
-    }
+    for (Button* dismiss : {&back, &popup.close}) CloseOnClick(*dismiss, popup.root);
     popup.root.SetActive(false);
     tray.uiWarning = popup.root;
 }

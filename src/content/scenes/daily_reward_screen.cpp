@@ -1,6 +1,6 @@
 #include "content/scenes/daily_reward_screen.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "content/scenes/menu_popup.h"
 #include "content/theme/sort_order.h"

@@ -5,6 +5,7 @@
 #include "engine/render/model/model.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "game_data/constants/game_tag.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ namespace {
 
 void AddCamera(RectTransform& viewport) {
     SceneObject& eye = CreateObject("Camera", {34.4f, 18.4f, 0});
-    eye.tag = "MainCamera";
+    eye.tag = GameTag::MainCamera;
     eye.LookAt({0, 0.7f, 0});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 20;

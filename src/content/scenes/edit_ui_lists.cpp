@@ -63,7 +63,7 @@ Sample AddSample(Parent canvas, std::string name, std::string title) {
     SceneObject& root = popup.root;
     root.Add<engine::CanvasGroup>();
     root.SetActive(false);
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(popup.close, root);
     return {root, well.Object(), status, previous, next};
 }
 
@@ -98,6 +98,10 @@ std::string WaveName(int index) {
 
 std::string StatusOf(int index) {
     return WaveName(index) + " of " + GameUtils::StringThousandSeperator(Entries);
+}
+
+std::string ItemNumber(int index) {
+    return "#" + GameUtils::StringThousandSeperator(index + 1);
 }
 
 /// A cream row with the wave's icon, its name and its reward, pressed as a whole.
@@ -166,12 +170,11 @@ void OnGridNotice(const std::string& name, const NotificationData& data,
         const int index = std::any_cast<int>(data.at(2));
         Part<engine::Image>(cell, "icon").sprite =
             engine::LoadSprite(icons.at(index % icons.size()));
-        Part<engine::Label>(cell, "amount")
-            .SetText("#" + GameUtils::StringThousandSeperator(index + 1));
+        Part<engine::Label>(cell, "amount").SetText(ItemNumber(index));
     } else if (name == "items@select") {
         const int index = std::any_cast<int>(data.at(2));
         LogInfo("Grid selected {}", index);
-        status.SetText("Item #" + GameUtils::StringThousandSeperator(index + 1));
+        status.SetText("Item " + ItemNumber(index));
     }
 }
 
@@ -218,7 +221,7 @@ SceneObject& AddRecyclingGridSample(Parent canvas) {
         });
     grid.ResetItems(Entries);
     const auto showSelection = [&grid, &status] {
-        status.SetText("Item #" + GameUtils::StringThousandSeperator(grid.GetSelectedIndex() + 1));
+        status.SetText("Item " + ItemNumber(grid.GetSelectedIndex()));
     };
     sample.previous.OnClick.Add(&grid, [&grid, showSelection] {
         grid.SelectPreviousCell();

@@ -180,7 +180,7 @@ SceneObject& AddSamplePopup(Parent canvas) {
     root.Add<engine::CanvasGroup>();
     root.SetActive(false);
     LogClicks(popup.close);
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(popup.close, root);
     return root;
 }
 
@@ -198,9 +198,8 @@ SceneObject& AddSampleSpotlight(Parent canvas, const engine::RectTransform& show
     };
     aim();
     engine::Screen::OnResized().Add(&veil, aim);
-    auto& button = veil.Object().Add<engine::Button>();
     SceneObject& root = veil.Object();
-    button.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(root.Add<engine::Button>(), root);
     root.Add<engine::CanvasGroup>();
     root.SetActive(false);
     return root;

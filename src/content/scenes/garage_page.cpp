@@ -1,5 +1,6 @@
 #include "content/scenes/garage_page.h"
 
+#include "content/scenes/menu_bars.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "foundation/lists/ui_common_comp.h"
@@ -18,9 +19,6 @@ using namespace theme;
 
 namespace {
 
-/// The bars of the menu, which the list scrolls under.
-constexpr float TopBarHeight = 164;
-constexpr float TabBarHeight = 168;
 /// The open tab stands this much higher than the bar, over the end of the list.
 constexpr float RaisedTab = 40;
 
@@ -126,7 +124,7 @@ SceneObject& AddSection(Parent list, std::string name, std::string title, Vec2 c
     return grid.Object();
 }
 
-/// The shared parts of both popups. The dimmed backdrop closes them, like the close button.
+/// The shared parts of the info popups. The dimmed backdrop closes them, like the close button.
 struct InfoPopup {
     SceneObject& canvas;
     Popup popup;
@@ -134,6 +132,18 @@ struct InfoPopup {
     Image& window;
     Button& back;
     Button& next;
+
+    /// Puts that screen on the canvas, and hands it the popup and its buttons.
+    template <class Screen>
+    Screen& AddScreen() const {
+        auto& screen = canvas.Add<Screen>();
+        screen.uiContent = popup.root;
+        screen.btnClose = popup.close;
+        screen.btnDimmed = dimmed;
+        screen.btnBack = back;
+        screen.btnNext = next;
+        return screen;
+    }
 };
 
 InfoPopup AddInfoPopup(std::string name, float height, Hue hue) {
@@ -196,14 +206,9 @@ void AddTierRow(Parent column) {
 
 void AddTurretInfo() {
     const InfoPopup info = AddInfoPopup("TurretInfo", TurretPopupHeight, TurretHue);
-    auto& screen = info.canvas.Add<UITurretInfo>();
+    auto& screen = info.AddScreen<UITurretInfo>();
     SceneObject& panel = info.popup.panel;
-    screen.uiContent = info.popup.root;
     screen.turretText = info.popup.title;
-    screen.btnClose = info.popup.close;
-    screen.btnDimmed = info.dimmed;
-    screen.btnBack = info.back;
-    screen.btnNext = info.next;
 
     screen.iconTurret = AddIcon(info.window, "Portrait", Stretched(24), "");
     const Sign level = AddLevelTag(info.window, At(-10, -12, 124, 58));
@@ -258,14 +263,9 @@ void AddTurretInfo() {
 
 void AddItemInfo() {
     const InfoPopup info = AddInfoPopup("ItemInfo", ItemPopupHeight, ItemHue);
-    auto& screen = info.canvas.Add<UIItemInfo>();
+    auto& screen = info.AddScreen<UIItemInfo>();
     SceneObject& panel = info.popup.panel;
-    screen.uiContent = info.popup.root;
     screen.itemName = info.popup.title;
-    screen.btnClose = info.popup.close;
-    screen.btnDimmed = info.dimmed;
-    screen.btnBack = info.back;
-    screen.btnNext = info.next;
 
     screen.iconItem = AddIcon(info.window, "Icon", Stretched(36), "");
     screen.itemLevelText = AddTag(info.window, "Level", At(-10, -12, 140, 58), "").label;
@@ -302,15 +302,10 @@ void AddItemInfo() {
 
 UIGarageItemInfo& AddBonusPipeInfo() {
     const InfoPopup info = AddInfoPopup("PipeInfo", PipePopupHeight, ItemHue);
-    auto& screen = info.canvas.Add<UIGarageItemInfo>();
+    auto& screen = info.AddScreen<UIGarageItemInfo>();
     SceneObject& panel = info.popup.panel;
     info.popup.root.Add<CanvasGroup>();
-    screen.uiContent = info.popup.root;
     screen.pipeNameText = info.popup.title;
-    screen.btnClose = info.popup.close;
-    screen.btnDimmed = info.dimmed;
-    screen.btnBack = info.back;
-    screen.btnNext = info.next;
 
     screen.iconPipe = AddIcon(info.window, "Icon", Stretched(36), "");
     screen.pipeDescriptionText =
@@ -337,6 +332,7 @@ GaragePage AddGaragePage() {
     SceneObject& canvas = CreateCanvas("Garage", order::Page);
     SceneObject& page = AddGroup(canvas, "GaragePage");
     AddBackdrop(page);
+    // The list scrolls under the menu's bars.
     const ScrollArea list =
         AddScrollList(page, "List", Stretched(0, TopBarHeight, 0, TabBarHeight), SectionSpacing);
     list.content.Get<ColumnLayout>()->padding.bottom += RaisedTab;

@@ -29,6 +29,8 @@ constexpr float RowGap = 16;
 constexpr float PortraitSide = 210;
 constexpr float ButtonWidth = 236;
 constexpr Vec2 CardSize{330, 440};
+/// The archers' box and the fortress's, side by side under the units.
+constexpr Vec2 BlockSize{(PanelSize.x - 3 * Margin) / 2, 410};
 
 /// What the panel works on, for as long as the scene lives: the units' rows in the turret table,
 /// and the player's entries and gems.
@@ -106,8 +108,7 @@ UICommonComp& AddUnitRow(Parent column) {
 }
 
 void AddArcher(UIMainMenu& panel, Parent body, float top) {
-    const float width = (PanelSize.x - 3 * Margin) / 2;
-    auto& box = AddPanel(body, "Archer", At(Margin, top, width, 410));
+    auto& box = AddPanel(body, "Archer", At(Margin, top, BlockSize.x, BlockSize.y));
     AddText(box, "Title", AcrossTop(14, 50), "ARCHERS", text::Accent.Sized(36));
     auto& window = AddPanel(box, "Window", At(20, 76, 150, 150), Surface::Window);
     AddIcon(window, "Portrait", Stretched(8), "archer");
@@ -124,8 +125,7 @@ void AddArcher(UIMainMenu& panel, Parent body, float top) {
 }
 
 void AddFortress(UIMainMenu& panel, Parent body, float top) {
-    const float width = (PanelSize.x - 3 * Margin) / 2;
-    auto& box = AddPanel(body, "Fortress", AtRight(Margin, top, width, 410));
+    auto& box = AddPanel(body, "Fortress", AtRight(Margin, top, BlockSize.x, BlockSize.y));
     AddText(box, "Title", AcrossTop(14, 50), "FORTRESS", text::Accent.Sized(36));
     auto& window = AddPanel(box, "Window", At(20, 76, 150, 150), Surface::Window);
     AddIcon(window, "Picture", Stretched(22), "icon_shield");
@@ -217,7 +217,7 @@ UIMainMenu& AddHeroUnits() {
     const float blocksTop = rowsTop + 3 * RowHeight + 2 * RowGap + 24;
     AddArcher(panel, popup.panel, blocksTop);
     AddFortress(panel, popup.panel, blocksTop);
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(popup.close, root);
     root.Add<CanvasGroup>();
     root.SetActive(false);
     AddConfirmUpgrade();

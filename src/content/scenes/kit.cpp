@@ -3,6 +3,7 @@
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "engine/scene/templates.h"
+#include "foundation/lists/ui_common_comp.h"
 #include "screens/kit/reward_claim_popup.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/kit/ui_spawn_collect_item.h"
@@ -73,6 +74,14 @@ UISpawnCollectItem& AddFlyIns(GamePrefabUtils& prefabs) {
     auto& flyIns = canvas.Add<UISpawnCollectItem>();
     flyIns.EmptyCenterRectTransform = AddGroup(canvas, "Centre", Centered(0, 0));
     return flyIns;
+}
+
+UICommonComp& AddRewardItem(Parent parent, std::string name, Vec2 size) {
+    const ItemSlot slot = AddItemSlot(parent, std::move(name), Sized(size.x, size.y));
+    auto& parts = slot.slot.Object().Add<UICommonComp>();
+    parts.listImg = {slot.icon};
+    parts.listText = {slot.amount};
+    return parts;
 }
 
 void RegisterFlyInTemplates() {

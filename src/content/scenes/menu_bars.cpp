@@ -33,27 +33,23 @@ constexpr Tab Tabs[] = {{"TabUnits", "icon_sword", "Units", true},
                         {"TabCampaign", "icon_map", "Campaign", false},
                         {"TabSkills", "icon_reward_SP", "Skills", false}};
 
-Counter AddCurrency(Parent group, std::string name, Place place, std::string_view icon) {
-    return AddCounter(group, std::move(name), place, icon);
-}
-
 void AddCurrencies(UIUserInfo& info, Parent band) {
     const Place gems = AtRight(360, 46, 236, 64);
     const Place points = AtRight(128, 46, 196, 64);
 
     SceneObject& campaign = AddGroup(band, "CampaignCurrency");
     info.campaignCurrency = campaign;
-    info.textGemOwned = AddCurrency(campaign, "Gems", gems, "icon_reward_GE").label;
-    info.textSkillPointOwned = AddCurrency(campaign, "SkillPoints", points, "icon_reward_SP").label;
+    info.textGemOwned = AddCounter(campaign, "Gems", gems, "icon_reward_GE").label;
+    info.textSkillPointOwned = AddCounter(campaign, "SkillPoints", points, "icon_reward_SP").label;
 
     SceneObject& garage = AddGroup(band, "GarageCurrency");
     info.garageCurrency = garage;
-    info.garage_textGemOwned = AddCurrency(garage, "Gems", points, "icon_reward_GE").label;
+    info.garage_textGemOwned = AddCounter(garage, "Gems", points, "icon_reward_GE").label;
 
     SceneObject& skills = AddGroup(band, "SkillsCurrency");
     info.skillsCurrency = skills;
     info.skill_textSkillPointOwned =
-        AddCurrency(skills, "SkillPoints", points, "icon_reward_SP").label;
+        AddCounter(skills, "SkillPoints", points, "icon_reward_SP").label;
 
     garage.SetActive(false);
     skills.SetActive(false);
@@ -126,8 +122,7 @@ UIMenuButtons& AddTabBar(std::vector<Ref<SceneObject>> panels) {
     auto& layout = row.Add<RowLayout>();
     layout.stretch = layout.expand = true;
     std::vector<Ref<UIButtonMenu>> tabs;
-    for (int i = 0; i < static_cast<int>(std::size(Tabs)); ++i)
-        tabs.push_back(AddTab(row, Tabs[i]));
+    for (const Tab& tab : Tabs) tabs.push_back(AddTab(row, tab));
     tabs.front()->Object().SetActive(false);
 
     auto& bar = canvas.Add<UIMenuButtons>();

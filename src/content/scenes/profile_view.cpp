@@ -69,9 +69,8 @@ UIChangeName& AddNamePanel(SceneObject& canvas) {
     panel.textCost = confirm.price;
     panel.costIcon = confirm.currency.Object();
     confirm.button.OnClick.Add(&panel, &UIChangeName::OnClickedChangename);
-    SceneObject& root = popup.root;
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
-    root.SetActive(false);
+    CloseOnClick(popup.close, popup.root);
+    popup.root.SetActive(false);
     return panel;
 }
 
@@ -98,7 +97,7 @@ void AddProfile(const TopBar& top) {
     rename.button.OnClick.Add(&name, &UIChangeName::LoadUI);
 
     SceneObject& root = popup.root;
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    CloseOnClick(popup.close, root);
     root.SetActive(false);
     SceneObject& band = *top.slider.FindDescendant("Band");
     AddPressable(band, "BtnProfile", ProfileOpener).button.OnClick.Add(&root, [&root, &shownName] {

@@ -1,5 +1,6 @@
 #include "content/scenes/reward_view.h"
 
+#include "content/scenes/kit.h"
 #include "content/theme/sort_order.h"
 #include "content/theme/theme.h"
 #include "foundation/lists/ui_common_comp.h"
@@ -26,21 +27,16 @@ UIReward& AddLevelUpReward() {
     AddText(popup.panel, "Hint", AcrossTop(120, 70, 60), "Your battle pays off!",
             text::Accent.Sized(42));
     auto& items = AddRow(popup.panel, "Items", Centered(720, ItemSize.y, 0, -20), 40);
-    const ItemSlot slot = AddItemSlot(items, "Reward", Sized(ItemSize.x, ItemSize.y));
-    auto& parts = slot.slot.Object().Add<UICommonComp>();
-    parts.listImg = {slot.icon};
-    parts.listText = {slot.amount};
-    slot.slot.Object().SetActive(false);
+    AddRewardItem(items, "Reward", ItemSize).Object().SetActive(false);
     reward.contentReward = items.Object();
 
     engine::Button& home = AddIconTextButton(popup.panel, "BtnHome", BottomCenter(60, 460, 150),
                                              Hue::Violet, "icon_home", "HOME")
                                .button;
     home.OnClick.Add(&reward, [&reward] { reward.OnClickQuitBattle(); });
-    SceneObject& root = popup.root;
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
-    root.Add<CanvasGroup>();
-    root.SetActive(false);
+    CloseOnClick(popup.close, popup.root);
+    popup.root.Add<CanvasGroup>();
+    popup.root.SetActive(false);
     return reward;
 }
 

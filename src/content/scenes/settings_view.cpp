@@ -49,9 +49,11 @@ SceneObject& AddLanguagePanel(SceneObject& canvas) {
     AddText(english, "Name", Stretched(120, 0, 120, 0), "English", text::Print.Sized(40).Left());
     AddIcon(english, "Chosen", RightCenter(24, IconSide, IconSide), "icon_check");
     SceneObject& root = popup.root;
-    AddButton(popup.panel, "BtnLanguageDone", BottomCenter(56, 400, 130), Hue::Green, "OK")
-        .button.OnClick.Add(&root, [&root] { root.SetActive(false); });
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
+    Button& done =
+        AddButton(popup.panel, "BtnLanguageDone", BottomCenter(56, 400, 130), Hue::Green, "OK")
+            .button;
+    CloseOnClick(done, root);
+    CloseOnClick(popup.close, root);
     root.SetActive(false);
     return root;
 }
@@ -69,11 +71,12 @@ void AddSettings(const TopBar& top) {
     AddIconTextButton(popup.panel, "BtnLanguage", BottomCenter(250, 560, 140), Hue::Blue,
                       "icon_globe", "LANGUAGE")
         .button.OnClick.Add(&settings, &UISetting::OnClickedLanguage);
-    SceneObject& root = popup.root;
-    AddButton(popup.panel, "BtnSettingsDone", BottomCenter(64, 400, 140), Hue::Green, "OK")
-        .button.OnClick.Add(&root, [&root] { root.SetActive(false); });
-    popup.close.OnClick.Add(&root, [&root] { root.SetActive(false); });
-    root.SetActive(false);
+    Button& done =
+        AddButton(popup.panel, "BtnSettingsDone", BottomCenter(64, 400, 140), Hue::Green, "OK")
+            .button;
+    CloseOnClick(done, popup.root);
+    CloseOnClick(popup.close, popup.root);
+    popup.root.SetActive(false);
 
     settings.uiLanguage = AddLanguagePanel(CreateCanvas("LanguagePanel", order::Popup + 1));
     top.slider.FindDescendant("BtnSettings")

@@ -19,10 +19,6 @@ namespace {
 /// Points over the lane that the camera path visits, from the base out to the zombies.
 constexpr Vec3 CameraWaypoints[] = {{22, 26, -8}, {16, 18, 2}, {24, 24, 8}};
 
-/// What the end panels show.
-constexpr int LostWave = 3;
-constexpr int Waves = 10;
-
 /// Stands for the shipped battle's zombies, which the director's own waves replace.
 const std::vector<CPIEnemyWave> CustomWaves = {
     {{{"zombie_walker", 1, 4}, {"zombie_rat", 1, 3}}, 0.5f, 0},
@@ -41,7 +37,7 @@ CPIScript& AddDirector(const BattleCore& core) {
     director.bossSpawnPosContent = core.world.spawnPoint;
     // The trailer's rewards and install button come after it, in the middle and at the bottom.
     director.uiVictory = AddStagedVictoryBanner();
-    director.uiDefeat = AddStagedEndPopup(false, LostWave, Waves);
+    director.uiDefeat = AddStagedEndPopup(false, StagedLostWave, StagedWaves);
     for (const Vec3& point : CameraWaypoints) {
         director.cameraWaypoints.push_back(root.AddChild("CameraWaypoint", point));
     }

@@ -1,14 +1,12 @@
 #include "content/scenes/showcase_staging.h"
 
 #include "content/scenes/battle_world.h"
-#include "content/theme/basics.h"
+#include "content/theme/palette.h"
 #include "content/theme/place.h"
-#include "content/theme/sort_order.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "showcase/cpi_script.h"
 
 namespace game {

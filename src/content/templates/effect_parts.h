@@ -9,11 +9,19 @@
 /// returned may be adjusted or moved.
 namespace game {
 
+/// The colours that effects of several kinds share.
+namespace effect_colors {
+inline constexpr engine::Color Gold = engine::Color::Hex(0xFFD426);
+inline constexpr engine::Color Ember = engine::Color::Hex(0xFF6A1A);
+inline constexpr engine::Color Toxic = engine::Color::Hex(0xB8F03A);
+inline constexpr engine::Color Ice = engine::Color::Hex(0xA8E8FF);
+}  // namespace effect_colors
+
 /// An explosion's colours, from the inside out.
 struct BlastColors {
     engine::Color core = engine::Color::Hex(0xFFFBD6);
-    engine::Color inner = engine::Color::Hex(0xFFD426);
-    engine::Color outer = engine::Color::Hex(0xFF6A1A);
+    engine::Color inner = effect_colors::Gold;
+    engine::Color outer = effect_colors::Ember;
     engine::Color smoke = engine::Color::Hex(0x5A4652);
 };
 

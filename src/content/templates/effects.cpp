@@ -12,14 +12,11 @@
 namespace game {
 
 using namespace engine;
+using namespace effect_colors;
 
 namespace {
 
-constexpr Color Gold = Color::Hex(0xFFD426);
-constexpr Color Ember = Color::Hex(0xFF6A1A);
-constexpr Color Toxic = Color::Hex(0xB8F03A);
 constexpr Color Fumes = Color::Hex(0xB65CF0);
-constexpr Color Ice = Color::Hex(0xA8E8FF);
 constexpr Color Shield = Color::Hex(0x4DB8FF);
 constexpr Color Dust = Color::Hex(0xD9C2A0);
 constexpr Color Steel = Color::Hex(0x8C9AB8);

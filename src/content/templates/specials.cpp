@@ -19,15 +19,12 @@
 namespace game {
 
 using namespace engine;
+using namespace effect_colors;
 
 namespace {
 
-constexpr Color Gold = Color::Hex(0xFFD426);
-constexpr Color Ember = Color::Hex(0xFF6A1A);
 constexpr Color Soot = Color::Hex(0x35242E);
-constexpr Color Toxic = Color::Hex(0xB8F03A);
 constexpr Color Slime = Color::Hex(0x4FB52E);
-constexpr Color Ice = Color::Hex(0xA8E8FF);
 constexpr Color Dust = Color::Hex(0xE6D5BC);
 constexpr Color Alarm = Color::Hex(0xFF3B2E);
 

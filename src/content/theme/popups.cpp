@@ -24,4 +24,8 @@ Popup AddPopup(Parent parent, std::string name, engine::Vec2 size, std::string t
                         .button};
 }
 
+void CloseOnClick(engine::Button& button, engine::SceneObject& root) {
+    button.OnClick.Add(&root, [&root] { root.SetActive(false); });
+}
+
 }  // namespace game::theme

@@ -24,4 +24,7 @@ Dialog AddDialog(Parent parent, std::string name, engine::Vec2 size, std::string
 /// A dialog with a close button, "BtnClose", for its screen to wire.
 Popup AddPopup(Parent parent, std::string name, engine::Vec2 size, std::string title);
 
+/// Switches `root` off whenever `button` is clicked, for a popup that no screen closes.
+void CloseOnClick(engine::Button& button, engine::SceneObject& root);
+
 }  // namespace game::theme

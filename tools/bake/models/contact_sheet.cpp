@@ -16,6 +16,7 @@ using namespace engine;
 constexpr Picture::Pixel Paper{250, 232, 196, 255};
 constexpr int DetailLevels = 3;
 
+/// The battle's own camera, as the battle scene sets it up.
 Mat4 BattleView() {
     return glm::perspective(glm::radians(26.0f), 4.0f / 3, 5.0f, 120.0f) *
            glm::lookAt(Vec3{30, 36, -0.7f}, Vec3{-4, 0, -0.7f}, Up);
