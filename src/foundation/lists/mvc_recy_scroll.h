@@ -47,6 +47,7 @@ class MVCRecyScroll : public engine::RecyclingList {
 public:
     std::string m_Notification;
     engine::Event<const std::string&, const NotificationData&> OnNotificationRecyScrollView;
+    // Nothing reads these yet.
     bool fixedIndex = false;
     bool scrolling = false;
     MVCRecyParams parameters;
