@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/routine.h"
 #include "engine/storage/storage.h"
 #include "foundation/helpers/saturating.h"
 #include "game_data/constants/game_keys.h"
