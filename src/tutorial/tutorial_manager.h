@@ -76,6 +76,7 @@ public:
     void LoadTutorial();
     /// Starts the current step, or completes the tutorial after its last one.
     void NextStepTutorial();
+    /// Nothing calls it yet.
     void SetupTutorial() { NextStepTutorial(); }
     /// Hides what the step shows and clears its drop hooks; with `forceSkip`, goes on to the next.
     void OnDoneStep(bool forceSkip);

@@ -11,7 +11,8 @@
 namespace game {
 
 /// Scene references set by hand, looked up by key, so that a screen need not name each one as a
-/// field. The map is built when the object is created, or at the first lookup before that.
+/// field. The map is built when the object is created, or at the first lookup before that. No
+/// screen uses it yet.
 class ViewSerializableContainer : public engine::Component {
 public:
     enum class EntityType { OBJECT = 0, ARRAY = 1 };
