@@ -5,12 +5,12 @@
 #include "content/content.h"
 #include "engine/platform/preference_folder.h"
 #include "engine/scene/scenes.h"
+#include "foundation/scenes/scene_name.h"
 
 namespace game {
 namespace {
 
 constexpr const char* ApplicationName = "brassline";
-constexpr const char* LoginScene = "scene_login";
 
 engine::RuntimeOptions RuntimeOptionsFor(const Options& options, engine::InputSource& input,
                                          Outputs outputs) {
@@ -31,7 +31,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options, engine::InputSo
 
 std::string ChooseFirstScene(const std::string& wanted) {
     const std::vector<std::string> scenes = engine::SceneNames();
-    const std::string name = wanted.empty() ? LoginScene : wanted;
+    const std::string name = wanted.empty() ? std::string(SceneName::Login) : wanted;
     if (std::ranges::find(scenes, name) != scenes.end()) return name;
     if (wanted.empty() && !scenes.empty()) return scenes.front();
     throw UsageError(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/options.h"
 #include "engine/core/input_source.h"
@@ -18,7 +20,8 @@ struct Outputs {
 /// It is the same in a window and under the playtest driver; its owner feeds it input and frames.
 class Game {
 public:
-    /// Throws `UsageError` for a scene that does not exist, and `engine::DataFolderError`.
+    /// Throws `UsageError` for a scene that does not exist, `engine::ResourceError` when the
+    /// resources are missing, and `engine::DataFolderError`.
     Game(const Options& options, Outputs outputs);
     ~Game();
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include <fmt/core.h>
 

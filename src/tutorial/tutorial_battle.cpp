@@ -54,6 +54,16 @@ void Read(const Json& value, std::string_view where, Enum& field) {
     field = *member;
 }
 
+/// Reads each element of a JSON list with `readOne(element, where)`.
+template <class Item, class ReadOne>
+void ReadList(const Json& value, std::string_view where, std::vector<Item>& items,
+              ReadOne readOne) {
+    Require(value.is_array(), where, "a list");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        items.push_back(readOne(value[i], fmt::format("{}[{}]", where, i)));
+    }
+}
+
 ConversationData ReadLine(const Json& object, std::string_view where) {
     ConversationData line;
     EachMember(object, where, {"text", "isTop"},
@@ -67,12 +77,7 @@ ConversationData ReadLine(const Json& object, std::string_view where) {
 TutorialBattleData ReadStep(const Json& object, std::string_view where) {
     TutorialBattleData step;
     const auto read = [&](const std::string& name, const Json& value, const std::string& at) {
-        if (name == "textConversation") {
-            Require(value.is_array(), at, "a list");
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                step.textConversation.push_back(ReadLine(value[i], fmt::format("{}[{}]", at, i)));
-            }
-        }
+        if (name == "textConversation") ReadList(value, at, step.textConversation, ReadLine);
         if (name == "btnForceClick") Read(value, at, step.btnForceClick);
         if (name == "btnForceClickTo") Read(value, at, step.btnForceClickTo);
         if (name == "type") Read(value, at, step.type);
@@ -97,12 +102,8 @@ TutorialBattle ParseTutorialBattle(std::string_view text, std::string_view sourc
         TutorialBattle tutorial;
         const auto read = [&](const std::string& name, const Json& value, const std::string& at) {
             if (name == "tutorialType") Read(value, at, tutorial.tutorialType);
-            if (name != "listTutorialBattleData") return;
-            Require(value.is_array(), at, "a list");
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                tutorial.listTutorialBattleData.push_back(
-                    ReadStep(value[i], fmt::format("{}[{}]", at, i)));
-            }
+            if (name == "listTutorialBattleData")
+                ReadList(value, at, tutorial.listTutorialBattleData, ReadStep);
         };
         EachMember(root, "the tutorial", {"tutorialType", "listTutorialBattleData"}, read);
         return tutorial;

@@ -89,32 +89,27 @@ void TutorialManager::SetTextConversation(const ConversationData& line, bool isC
 }
 
 void TutorialManager::Spotlight(const RectTransform& rect) {
-    if (!SpotlightMaterial) return;
     const ScreenFractions element = GetUIRectUV(rect);
-    SetHole(*SpotlightMaterial, element.centre, WholeScreen);
-    if (UISpotLight) UISpotLight->SetActive(true);
-    spotlightTween.Kill();
-    spotlightTween = TweenValue(*this, WholeScreen, element.size, SpotlightSeconds,
-                                [material = SpotlightMaterial](Vec2 size) {
-                                    material->SetProperty("_HoleSize", Vec4{size, 0, 0});
-                                })
-                         .Eased(Ease::OutQuad)
-                         .InRealTime();
+    OpenSpotlight(element.centre, element.size, true);
 }
 
 void TutorialManager::WideSpotlight(const RectTransform& rect) {
-    if (!SpotlightMaterial) return;
     const ScreenFractions element = GetUIRectUV(rect);
     const Vec2 centre{element.centre.x, element.centre.y - 0.5f * element.size.x};
+    OpenSpotlight(centre, {element.size.x, 3 * element.size.y}, false);
+}
+
+void TutorialManager::OpenSpotlight(Vec2 centre, Vec2 size, bool realTime) {
+    if (!SpotlightMaterial) return;
     SetHole(*SpotlightMaterial, centre, WholeScreen);
     if (UISpotLight) UISpotLight->SetActive(true);
     spotlightTween.Kill();
-    const Vec2 size{element.size.x, 3 * element.size.y};
     spotlightTween = TweenValue(*this, WholeScreen, size, SpotlightSeconds,
                                 [material = SpotlightMaterial](Vec2 now) {
                                     material->SetProperty("_HoleSize", Vec4{now, 0, 0});
                                 })
-                         .Eased(Ease::OutQuad);
+                         .Eased(Ease::OutQuad)
+                         .InRealTime(realTime);
 }
 
 void TutorialManager::ShowHandOn(Vec3 position) {

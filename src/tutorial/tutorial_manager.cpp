@@ -93,8 +93,8 @@ void TutorialManager::LoadTutorial() {
 }
 
 void TutorialManager::OnSceneLoaded(const std::string& sceneName) {
-    if (isTut) LockAllBtns("");
     if (!isTut) return;
+    LockAllBtns("");
     if (sceneName == SceneName::Main_Menu && currentTutorial &&
         currentTutorial->tutorialType == TutorialType::LevelUpTurret) {
         // It starts over on every arrival, so whatever an earlier start showed goes first.
@@ -165,6 +165,7 @@ void TutorialManager::CompleteTutorial() {
     } else {
         player.Data.KeyTutorial.tutorialLevelUpTurret = true;
     }
+    // At error level on purpose, like the other progress messages of the game.
     LogError("Tutorial Done");
     GameDataManager::SaveData();
     UnlockAllBtns();

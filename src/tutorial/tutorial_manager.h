@@ -76,6 +76,7 @@ public:
     void LoadTutorial();
     /// Starts the current step, or completes the tutorial after its last one.
     void NextStepTutorial();
+    /// Nothing calls it yet.
     void SetupTutorial() { NextStepTutorial(); }
     /// Hides what the step shows and clears its drop hooks; with `forceSkip`, goes on to the next.
     void OnDoneStep(bool forceSkip);
@@ -129,12 +130,17 @@ private:
     void ShowText(const TutorialBattleData& step, bool isConver);
     /// On the active element of that name, if there is one.
     void SpotlightOn(std::string_view name);
+    /// Closes the hole in from the whole screen down to `size` around `centre`.
+    void OpenSpotlight(engine::Vec2 centre, engine::Vec2 size, bool realTime);
     /// Ends the step on the next click of the button; the listener then removes itself.
     void EndStepOnClick(engine::Button& button);
     engine::Routine EndStepAfter(float seconds, bool realTime, bool restoreTimeScale);
     engine::Routine ListenToStartButton();
     engine::Routine FreeFireStep(TutorialBattleData step);
     engine::Routine PointAt(engine::Ref<engine::SceneObject> source, TutorialBattleData step);
+    /// Shows the piece going to the tile, and lets `JudgeDrop` take the player's drop.
+    engine::Routine DemonstrateDrop(TutorialBattleData step, engine::Ref<PipeLine> piece,
+                                    engine::Ref<TilePipe> tile, bool turretOnly);
     /// Hands the drop to the step: a drop on the tile wins the step, any other goes back.
     void JudgeDrop(PipeLine& piece, const TilePipe& target, bool turretOnly);
     void DisarmFreeFire();

@@ -244,6 +244,7 @@ Routine TutorialManager::PointAt(Ref<SceneObject> source, TutorialBattleData ste
     co_await Seconds(HandLead);
     if (!source) co_return;
     const Vec3 place = source->Position();
+    // At error level on purpose, so that every build's log tells where the hand went.
     LogError("ShowHandGuideClick: ({}, {}) | ({}, {}, {}) | {} | {}", place.x, place.y, place.x,
              place.y, place.z, source->name, source->IsActive());
     ShowHandOn(place);
@@ -300,14 +301,8 @@ Routine TutorialManager::SetupTurretTutorial(TutorialBattleData step) {
                       step.btnForceClickTo, TurretTile.x, TurretTile.y);
         co_return;
     }
-    OnSetupPipe.Add(this, [this, tile](PipeLine& dropped) {
-        if (tile) JudgeDrop(dropped, *tile, true);
-    });
-    PipeDragActive = piece;
-    handGuide->SetActive(true);
-    ShowText(step, false);
-    Routine demonstration = DragDemonstration(piece->Object(), tile->Object());
-    co_await std::move(demonstration);
+    Routine drop = DemonstrateDrop(step, piece, tile, true);
+    co_await std::move(drop);
 }
 
 Routine TutorialManager::SetupPipeTutorial(TutorialBattleData step, Vec2i position) {
@@ -320,8 +315,14 @@ Routine TutorialManager::SetupPipeTutorial(TutorialBattleData step, Vec2i positi
                       step.btnForceClickTo, position.x, position.y);
         co_return;
     }
-    OnSetupPipe.Add(this, [this, tile](PipeLine& dropped) {
-        if (tile) JudgeDrop(dropped, *tile, false);
+    Routine drop = DemonstrateDrop(step, piece, tile, false);
+    co_await std::move(drop);
+}
+
+Routine TutorialManager::DemonstrateDrop(TutorialBattleData step, Ref<PipeLine> piece,
+                                         Ref<TilePipe> tile, bool turretOnly) {
+    OnSetupPipe.Add(this, [this, tile, turretOnly](PipeLine& dropped) {
+        if (tile) JudgeDrop(dropped, *tile, turretOnly);
     });
     PipeDragActive = piece;
     handGuide->SetActive(true);

@@ -1,9 +1,14 @@
 #include "foundation/helpers/utils.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "foundation/helpers/game_utils.h"
 #include "foundation/helpers/game_utils_extras.h"
+#include "foundation/helpers/saturating.h"
 #include "foundation/helpers/utils_extras.h"
 
 namespace game {
@@ -45,6 +50,23 @@ TEST(UtilsTest, AnEndPointNeedsAnAddressAndAPort) {
     for (const char* bad : {"10.0.0.1", "host:80", "10.0.0.1:", "10.0.0.1:-1", "10.0.0.1:70000"}) {
         EXPECT_THROW(Utils::CreateIPEndPoint(bad), std::invalid_argument) << bad;
     }
+}
+
+TEST(UtilsTest, TruncationStopsAtTheEndsOfTheTypeAndTakesNaNAsZero) {
+    using Int = std::numeric_limits<int>;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int truncated;
+    } cases[] = {{2.9, 2},
+                 {-2.9, -2},
+                 {1e12, Int::max()},
+                 {-1e12, Int::min()},
+                 {infinity, Int::max()},
+                 {-infinity, Int::min()},
+                 {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(SaturatingTruncate<int>(c.value), c.truncated) << c.value;
+    EXPECT_EQ(SaturatingTruncate<std::int64_t>(1e30), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

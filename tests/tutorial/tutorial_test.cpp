@@ -189,6 +189,28 @@ TEST_F(TutorialTest, ARectangleIsGivenInFractionsOfTheScreen) {
     EXPECT_EQ(fractions.size, (Vec2{0.5f, 1}));
 }
 
+TEST_F(TutorialTest, TheSpotlightClosesInWhileTheGameIsPausedAndTheWideOneWaitsForIt) {
+    Open();
+    SceneObject& half =
+        theme::AddGroup(*FindObject("Canvas"), "Half", {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}});
+    const auto hole = [](std::string_view property) {
+        return Vec2{Director().SpotlightMaterial->Property(property)};
+    };
+    Time::SetScale(0);
+    Director().Spotlight(half.Rect());
+    Run(1);
+    EXPECT_EQ(hole("_HoleCenter"), (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(hole("_HoleSize"), (Vec2{0.5f, 1}));
+
+    Director().WideSpotlight(half.Rect());
+    Run(1);
+    EXPECT_EQ(hole("_HoleCenter"), (Vec2{0.25f, 0.25f}));
+    EXPECT_EQ(hole("_HoleSize"), (Vec2{2, 2}));
+    Time::SetScale(1);
+    Run(1);
+    EXPECT_EQ(hole("_HoleSize"), (Vec2{0.5f, 3}));
+}
+
 TEST_F(TutorialTest, TheLockLeavesOneControlOfTheNameAndTheUnlockPassesOverWhatIsGone) {
     Open();
     Director().SetTextConversation({"Hello.", true}, true);

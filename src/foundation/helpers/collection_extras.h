@@ -14,9 +14,10 @@
 namespace game {
 namespace GenericExtension {
 
-inline engine::RandomGenerator& Rng() {
-    static engine::RunRandom rng;
-    return rng.Get();
+/// Of the members of `GenericExtension` only.
+inline engine::RandomGenerator& rng() {
+    static engine::RunRandom generator;
+    return generator.Get();
 }
 
 /// Of a list of pointers.
@@ -29,13 +30,13 @@ auto Clone(const std::vector<Pointer>& items) {
 
 template <class T>
 void ShuffleList(std::vector<T>& items) {
-    Rng().Shuffle(items);
+    rng().Shuffle(items);
 }
 
 template <class T>
 T GetRandomElement(const std::vector<T>& items) {
     if (items.empty()) throw std::invalid_argument("List is empty");
-    return items[Rng().Range(0, static_cast<int>(items.size()))];
+    return items[rng().Range(0, static_cast<int>(items.size()))];
 }
 
 }  // namespace GenericExtension

@@ -9,12 +9,14 @@
 namespace game::GameUtils {
 
 inline constexpr std::string_view CameraShakeTweenId = "CameraShake";
+/// Nothing reads it yet.
 inline constexpr engine::Color GrayColor{0.55f, 0.55f, 0.55f, 1};
 
 /// Where the shaken camera rests, taken at its first shake; each later scene's camera has its own.
 inline engine::Vec3 originalCamPos{0};
 inline bool hasCached = false;
 
+/// Nothing draws from it yet.
 inline engine::RandomGenerator& rng() {
     static engine::RunRandom generator;
     return generator.Get();

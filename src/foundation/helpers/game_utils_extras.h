@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

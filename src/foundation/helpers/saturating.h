@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
@@ -23,6 +25,16 @@ constexpr int SaturatingSubtract(int a, int b) {
 constexpr std::int64_t SaturatingAdd64(std::int64_t a, std::int64_t b) {
     using Limits = std::numeric_limits<std::int64_t>;
     return b + (b > 0 ? std::min(a, Limits::max() - b) : std::max(a, Limits::min() - b));
+}
+
+/// Truncates toward zero, stopping at the ends of `Whole`; NaN gives 0.
+template <std::integral Whole>
+Whole SaturatingTruncate(double value) {
+    using Limits = std::numeric_limits<Whole>;
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    if (value <= static_cast<double>(Limits::lowest())) return Limits::lowest();
+    return static_cast<Whole>(value);
 }
 
 }  // namespace game

@@ -73,6 +73,7 @@ public:
 
     float TotalWeight() const { return totalWeight; }
 
+    /// Nothing calls it yet.
     void DebugPrint() const {
         for (std::size_t i = 0; i < items.size(); ++i) {
             engine::LogInfo("Item: {0}, Cumulative Weight: {1}", items[i].item,

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/scene/scene_object.h"
 
 namespace game::Frameworks::MVC {
 

@@ -4,13 +4,6 @@
 
 namespace game::Frameworks::MVC {
 
-namespace {
-
-constexpr float ShortestScroll = 0.01f;
-constexpr float LongestScroll = 9;
-
-}  // namespace
-
 void MVCRecyScrollGridItem::OnSelected() {
     if (m_Context) m_Context->OnSelected(*this);
 }
@@ -40,12 +33,9 @@ void MVCRecyGridScroll::OnSelected(MVCRecyScrollGridItem& cell) {
 }
 
 void MVCRecyGridScroll::SmoothScrollTo(int index, std::function<void()> onDone) {
-    const float seconds = std::clamp(parameters.duration, ShortestScroll, LongestScroll);
-    RecyclingGrid::SmoothScrollTo(index, seconds, parameters.gravity, parameters.itemPivotToUse,
-                                  [onDone = std::move(onDone)](float progress) {
-                                      if (progress == 1 && onDone) onDone();
-                                      return true;
-                                  });
+    RecyclingGrid::SmoothScrollTo(index, SmoothScrollSeconds(parameters.duration),
+                                  parameters.gravity, parameters.itemPivotToUse,
+                                  CallOnArrival(std::move(onDone)));
 }
 
 void MVCRecyGridScroll::SelectNextCell() {

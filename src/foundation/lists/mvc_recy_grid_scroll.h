@@ -5,22 +5,14 @@
 
 #include "engine/ui/recycling_list.h"
 #include "foundation/lists/mvc_item_parts.h"
+#include "foundation/lists/mvc_scroll_selection.h"
 
 namespace game::Frameworks::MVC {
 
 class MVCRecyGridScroll;
 
 /// How a grid wrapper places its cells, and where selecting one scrolls to.
-struct MVCRecyGridParams : engine::GridParams {
-    /// The selected entry.
-    int currentIndex = 0;
-    /// Where in the viewport a scrolled-to entry lands: 0 its top, 1 its bottom.
-    float gravity = 0.5f;
-    /// Which point of the entry lands there: 0 its top, 1 its bottom.
-    float itemPivotToUse = 0.5f;
-    /// Of a smooth scroll, in seconds.
-    float duration = 0.3f;
-};
+struct MVCRecyGridParams : engine::GridParams, MVCScrollSelection {};
 
 /// One cell of a grid wrapper.
 class MVCRecyScrollGridItem : public engine::GridCellView, public MVCItemParts {

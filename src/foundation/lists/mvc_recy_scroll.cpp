@@ -7,13 +7,6 @@
 
 namespace game::Frameworks::MVC {
 
-namespace {
-
-constexpr float ShortestScroll = 0.01f;
-constexpr float LongestScroll = 9;
-
-}  // namespace
-
 void MVCRecyScrollItem::OnSelected() {
     if (m_Context) m_Context->OnSelected(*this);
 }
@@ -46,12 +39,9 @@ void MVCRecyScroll::OnSelected(MVCRecyScrollItem& item) {
 }
 
 void MVCRecyScroll::SmoothScrollTo(int index, std::function<void()> onDone) {
-    const float seconds = std::clamp(parameters.duration, ShortestScroll, LongestScroll);
-    RecyclingList::SmoothScrollTo(index, seconds, parameters.gravity, parameters.itemPivotToUse,
-                                  [onDone = std::move(onDone)](float progress) {
-                                      if (progress == 1 && onDone) onDone();
-                                      return true;
-                                  });
+    RecyclingList::SmoothScrollTo(index, SmoothScrollSeconds(parameters.duration),
+                                  parameters.gravity, parameters.itemPivotToUse,
+                                  CallOnArrival(std::move(onDone)));
 }
 
 void MVCRecyScroll::SelectNextCell(bool loop) {

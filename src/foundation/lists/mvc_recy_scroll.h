@@ -5,6 +5,7 @@
 
 #include "engine/ui/recycling_list.h"
 #include "foundation/lists/mvc_item_parts.h"
+#include "foundation/lists/mvc_scroll_selection.h"
 
 /// Lets a screen drive a long recycling list or grid through one notification handler: it says
 /// how many entries there are, and fills each view when the wrapper names its entry. Every
@@ -15,16 +16,8 @@ class MVCRecyScroll;
 
 /// How a list wrapper places its items, the view they are copied from, and where selecting one
 /// scrolls to.
-struct MVCRecyParams : engine::ListParams {
+struct MVCRecyParams : engine::ListParams, MVCScrollSelection {
     engine::Template itemPrefab;
-    /// The selected entry.
-    int currentIndex = 0;
-    /// Where in the viewport a scrolled-to entry lands: 0 its top, 1 its bottom.
-    float gravity = 0.5f;
-    /// Which point of the entry lands there: 0 its top, 1 its bottom.
-    float itemPivotToUse = 0.5f;
-    /// Of a smooth scroll, in seconds.
-    float duration = 0.3f;
 };
 
 /// One view of a list wrapper.
@@ -47,6 +40,7 @@ class MVCRecyScroll : public engine::RecyclingList {
 public:
     std::string m_Notification;
     engine::Event<const std::string&, const NotificationData&> OnNotificationRecyScrollView;
+    // Nothing reads these yet.
     bool fixedIndex = false;
     bool scrolling = false;
     MVCRecyParams parameters;

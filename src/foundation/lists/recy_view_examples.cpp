@@ -54,6 +54,7 @@ void RecyListViewExamp::OnNotification(const std::string& name, const Notificati
 }
 
 void RecyGridViewExamp::Reload() {
+    // At error level on purpose, so that every build shows how many entries the grid got.
     engine::LogError("count: {}", listData.size());
     RecyScrollGrid->UpdateCellData(static_cast<int>(listData.size()));
 }

@@ -7,7 +7,8 @@
 #include "foundation/lists/mvc_recy_grid_scroll.h"
 #include "foundation/lists/mvc_recy_scroll.h"
 
-/// How a screen drives the list and grid wrappers, each with a handful of texts.
+/// How a screen drives the list and grid wrappers, each with a handful of texts. No scene carries
+/// them.
 namespace game {
 
 /// The part of a list item that shows its text.

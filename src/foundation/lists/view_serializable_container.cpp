@@ -1,5 +1,7 @@
 #include "foundation/lists/view_serializable_container.h"
 
+#include "engine/core/log.h"
+
 namespace game {
 
 using engine::Ref;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 
 namespace game {
 
 /// Scene references set by hand, looked up by key, so that a screen need not name each one as a
-/// field. The map is built when the object is created, or at the first lookup before that.
+/// field. The map is built when the object is created, or at the first lookup before that. No
+/// screen uses it yet.
 class ViewSerializableContainer : public engine::Component {
 public:
     enum class EntityType { OBJECT = 0, ARRAY = 1 };

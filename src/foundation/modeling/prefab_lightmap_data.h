@@ -12,7 +12,7 @@ namespace game {
 /// Keeps the baked light of a template that brings its own, such as a map model: when a copy
 /// wakes, its lightmaps join the scene's, each once, and each of its renderers is pointed at the
 /// entry that holds its lightmap. Entries already in the scene keep their indexes, so templates
-/// woken one after another share the list.
+/// woken one after another share the list. No template carries it yet.
 class PrefabLightmapData : public engine::Component {
 public:
     struct RendererInfo {

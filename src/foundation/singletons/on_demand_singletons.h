@@ -5,7 +5,8 @@
 #include "engine/scene/world.h"
 
 /// Bases for components that make themselves when they are first asked for. The game's own managers
-/// are placed in their scenes instead: see `ManualSingletonMono`.
+/// are placed in their scenes instead (see `ManualSingletonMono`), so nothing derives from these
+/// yet.
 namespace game {
 
 /// A second one loses its component.

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Plays a sound when the pointer goes down on its widget.
+/// Plays a sound when the pointer goes down on its widget. No scene carries it yet.
 class SoundEventTrigger : public engine::Component, public engine::PressHandler {
 public:
     std::string OnClickSFX = "sfx_button_click";

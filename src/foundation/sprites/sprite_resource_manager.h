@@ -69,6 +69,7 @@ private:
     std::map<std::string, const engine::Sprite*> caches;
     std::map<std::string, const engine::Sprite*> cachesTex;
     std::map<std::string, std::shared_ptr<engine::Material>> cachedfontMats;
+    /// Nothing fills or reads it yet.
     std::map<std::string, const engine::Sprite*> spriteDownloadDrive;
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Each time it is enabled, flashes its object's image three times in real time and then
-/// deactivates the object. Flashes that are under way go on.
+/// deactivates the object. Flashes that are under way go on. No scene carries it yet.
 class DoFlashingEffect : public engine::Component {
 public:
     /// Seconds for which the image shows, and for which it hides.

@@ -15,7 +15,7 @@ private:
     void OnUpdate() override;
 };
 
-/// Turns its object as `AutoRotate` does, by `vector`.
+/// Turns its object as `AutoRotate` does, by `vector`. No scene carries it yet.
 class AutoRotary : public engine::Component {
 public:
     engine::Vec3 vector{0};
@@ -25,6 +25,7 @@ private:
 };
 
 /// Drifts its object out from where it started and back, on x and on y, on game time.
+/// No scene carries it yet.
 class Rulemovement : public engine::Component {
 public:
     float x_length = 1;
@@ -39,7 +40,7 @@ private:
     engine::Vec3 oldPostion{0};
 };
 
-/// Swells and shrinks its object for as long as that lives.
+/// Swells and shrinks its object for as long as that lives. No scene carries it yet.
 class DoScaleLoop : public engine::Component {
 public:
     float scaleMultiplier = 1.1f;

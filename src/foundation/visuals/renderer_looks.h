@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Scrolls the main texture of its object's renderer, on game time.
+/// Scrolls the main texture of its object's renderer, on game time. No scene carries it yet.
 class UVScroll : public engine::Component {
 public:
     float SpeedX = 0;
@@ -23,6 +23,7 @@ private:
 };
 
 /// Tells the material of its object's renderer the height of the ground that its shadow falls on.
+/// No scene carries it yet.
 class PlanarShadow : public engine::Component {
 public:
     float planeHeight = 0;

@@ -14,6 +14,7 @@ using Row = ConfigPipeCostRecord;
 
 constexpr std::string_view LevelMark = "_lv";
 
+/// The prefix stands twice: once before the message and once in it, as the log has always read.
 void LogUnknownKind(std::string_view kind, std::string_view enumName) {
     engine::LogError("{0}{0}{1} not found in {2} enum", "Parse ConfigPipeCostRecord failed: ", kind,
                      enumName);

@@ -53,6 +53,7 @@ void AnnounceLevel(const std::string& playerId, int level) {
 void GainExp(ClientDataPlayer& player, int amount) {
     PlayerStatistics& statistic = player.Statistic;
     statistic.Exp = SaturatingAdd(statistic.Exp, amount);
+    // At error level on purpose, like the other progress messages of the game.
     engine::LogError("EXP: {}", statistic.Exp);
 
     const int before = statistic.Level;

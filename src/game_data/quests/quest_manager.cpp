@@ -144,6 +144,7 @@ std::vector<Quest> QuestManager::GetWeeklyQuests() {
         GameDataManager::SaveData();
         StoreResetDate(WeeklyResetKey, Now().ToIso());
     }
+    // Both notes of a reset are at error level on purpose, like the other progress messages.
     if (!last) engine::LogError("Reset weekly quest");
     return List(Weekly());
 }

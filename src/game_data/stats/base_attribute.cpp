@@ -1,25 +1,11 @@
 #include "game_data/stats/base_attribute.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <fmt/core.h>
 
 #include "foundation/helpers/saturating.h"
 
 namespace game {
 namespace {
-
-/// Truncates toward zero, and saturates.
-template <class Whole>
-Whole Truncated(double value) {
-    using Limits = std::numeric_limits<Whole>;
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(Limits::max())) return Limits::max();
-    if (value <= static_cast<double>(Limits::lowest())) return Limits::lowest();
-    return static_cast<Whole>(value);
-}
 
 float Share(float percent, double of) {
     return static_cast<float>(of * percent / 100);
@@ -38,26 +24,28 @@ void BaseAttribute::AddBonus(const BonusAttribute& bonus, const BaseAttribute& o
 BaseAttribute BaseAttribute::CreateBonusStatFromOriginStat(const BaseAttribute& origin,
                                                            const BonusAttribute& bonus) {
     BaseAttribute added;
-    added.maxHP = SaturatingAdd64(
-        bonus.bonusMaxHP, Truncated<std::int64_t>(Share(bonus.bonusMaxHPPercent, origin.maxHP)));
+    added.maxHP = SaturatingAdd64(bonus.bonusMaxHP, SaturatingTruncate<std::int64_t>(Share(
+                                                        bonus.bonusMaxHPPercent, origin.maxHP)));
     added.atkDamage = SaturatingAdd(
-        bonus.bonusAtkDamage, Truncated<int>(Share(bonus.bonusAtkDamagePercent, origin.atkDamage)));
-    added.defense = SaturatingAdd(bonus.bonusDefense,
-                                  Truncated<int>(Share(bonus.bonusDefensePercent, origin.defense)));
+        bonus.bonusAtkDamage,
+        SaturatingTruncate<int>(Share(bonus.bonusAtkDamagePercent, origin.atkDamage)));
+    added.defense =
+        SaturatingAdd(bonus.bonusDefense,
+                      SaturatingTruncate<int>(Share(bonus.bonusDefensePercent, origin.defense)));
     added.atkSpeed = bonus.bonusAtkSpeed + Share(bonus.bonusAtkSpeedPercent, origin.atkSpeed);
     return added;
 }
 
 void BaseAttribute::BonusPercentMainStat(float percent) {
-    maxHP = SaturatingAdd64(maxHP, Truncated<std::int64_t>(Share(percent, maxHP)));
-    atkDamage = SaturatingAdd(atkDamage, Truncated<int>(Share(percent, atkDamage)));
-    defense = SaturatingAdd(defense, Truncated<int>(Share(percent, defense)));
+    maxHP = SaturatingAdd64(maxHP, SaturatingTruncate<std::int64_t>(Share(percent, maxHP)));
+    atkDamage = SaturatingAdd(atkDamage, SaturatingTruncate<int>(Share(percent, atkDamage)));
+    defense = SaturatingAdd(defense, SaturatingTruncate<int>(Share(percent, defense)));
 }
 
 void BaseAttribute::MulValue(float factor) {
-    maxHP = Truncated<std::int64_t>(static_cast<double>(maxHP) * factor);
-    atkDamage = Truncated<int>(static_cast<double>(atkDamage) * factor);
-    defense = Truncated<int>(static_cast<double>(defense) * factor);
+    maxHP = SaturatingTruncate<std::int64_t>(static_cast<double>(maxHP) * factor);
+    atkDamage = SaturatingTruncate<int>(static_cast<double>(atkDamage) * factor);
+    defense = SaturatingTruncate<int>(static_cast<double>(defense) * factor);
     for (float* stat :
          {&atkSpeed, &criticalRate, &criticalDamage, &atkPercent, &defPercent, &hpPercent}) {
         *stat *= factor;

@@ -1,7 +1,6 @@
 #include "game_data/stats/bonus_attribute.h"
 
 #include <cmath>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -22,11 +21,7 @@ int Whole(float value) {
 }
 
 std::int64_t Whole64(float value) {
-    using Limits = std::numeric_limits<std::int64_t>;
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(Limits::max())) return Limits::max();
-    if (value <= static_cast<float>(Limits::lowest())) return Limits::lowest();
-    return static_cast<std::int64_t>(value);
+    return SaturatingTruncate<std::int64_t>(value);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "game_data/web/leaderboard_manager.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/routine.h"
 #include "engine/storage/storage.h"
+#include "foundation/helpers/saturating.h"
 #include "game_data/constants/game_keys.h"
 #include "game_data/web/post_json.h"
 
@@ -25,11 +26,10 @@ std::string ReadText(const json& entry, const char* key) {
 }
 
 int ReadScore(const json& entry) {
-    using Limits = std::numeric_limits<int>;
     const auto field = entry.find("score");
     if (field == entry.end() || field->is_null()) return 0;
     if (!field->is_number()) throw std::runtime_error("\"score\" is not a number");
-    return static_cast<int>(std::clamp<double>(field->get<double>(), Limits::min(), Limits::max()));
+    return SaturatingTruncate<int>(field->get<double>());
 }
 
 void ReportBoard(const std::string& body, const std::string& type, const DataCallback& callback) {

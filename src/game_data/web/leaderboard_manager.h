@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/routine.h"
 #include "foundation/singletons/manual_singleton_mono.h"
 
 namespace game {
