@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
