@@ -1,3 +1,5 @@
+// The paths of the board, and the ammunition that runs along them.
+
 #include <algorithm>
 
 #include "battle/flow/game_battle_manager.h"
