@@ -1,3 +1,5 @@
+// The paths of the board, and the ammunition that runs along them.
+
 #include <algorithm>
 
 #include "battle/flow/game_battle_manager.h"
@@ -5,7 +7,6 @@
 #include "engine/core/time.h"
 #include "pipe_board/flow/ammo_rate.h"
 #include "pipe_board/pipe_line_manager.h"
-#include "pipe_board/pipe_x2.h"
 
 namespace game {
 
@@ -90,7 +91,7 @@ std::vector<PipeLineManager::EndRate> PipeLineManager::CalculateAllEndAmmoPerSec
 int PipeLineManager::CalculateAmmoForPath(const std::vector<Ref<PipeLine>>& pieces, int startAmmo) {
     std::vector<PieceGain> gains;
     for (const Ref<PipeLine>& piece : pieces) {
-        gains.push_back({static_cast<bool>(piece.As<Pipe_x2>()), piece->level()});
+        gains.push_back(GainOf(*piece));
     }
     return game::CalculateAmmoForPath(gains, startAmmo);
 }

@@ -10,6 +10,10 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+constexpr Color Dimmed{0.5f, 0.5f, 0.5f, 1};
+}
+
 int PipeLine::level() const {
     return configPipeCost ? configPipeCost->level : 1;
 }
@@ -24,6 +28,11 @@ int PipeLine::QuarterTurn() const {
 
 bool PipeLine::IsEnd() const {
     return type == PipeLineType::End || type >= PipeLineType::End_rocket;
+}
+
+void PipeLine::SetActive(bool lit) {
+    if (icon) icon->color = lit ? colors::White : Dimmed;
+    if (currentHighLight) currentHighLight->SetActive(lit);
 }
 
 void PipeLine::SpawnTurret() {

@@ -1,3 +1,5 @@
+// How a piece counts the ammunition that passes it, and feeds the turret of a turret end.
+
 #include "battle/flow/game_battle_manager.h"
 #include "battle/flow/spawn_manager.h"
 #include "battle/flow/tutorial_hooks.h"
@@ -17,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color Dimmed{0.5f, 0.5f, 0.5f, 1};
 constexpr Color GainColor{1, 0.92156863f, 0.015686275f, 1};
 
 void TakeSettingsOfItem(PipeLine& piece) {
@@ -31,11 +32,6 @@ void TakeSettingsOfItem(PipeLine& piece) {
 }
 
 }  // namespace
-
-void PipeLine::SetActive(bool lit) {
-    if (icon) icon->color = lit ? colors::White : Dimmed;
-    if (currentHighLight) currentHighLight->SetActive(lit);
-}
 
 void PipeLine::OnEnable() {
     GameEventPublisher::OnGameBattleStartE.Add(this, &PipeLine::Init);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -110,6 +109,7 @@ public:
         float perSecond = 0;
     };
 
+    /// Defined with the paths, which use it without the board.
     using PathPipe = game::PathPipe;
 
     /// The piece whose opening lies on `fromGate`, with that opening in `connectedGate`; none and

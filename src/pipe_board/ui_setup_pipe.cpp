@@ -86,6 +86,7 @@ void UISetupPipe::RollPipe() {
     PriceRows rows = TakeForcedRows(std::exchange(isFirstLoad, false), Player().Statistic.Wave);
     rows.resize(SlotCount);
     for (const ConfigPipeCostRecord* forced : rows) {
+        // Drawn for a forced slot too, so that a forced offer leaves the later draws as they were.
         const ConfigPipeCostRecord* drawn = DrawUnlockedRow(Player());
         const ConfigPipeCostRecord* row = forced ? forced : drawn;
         pipeLines.push_back(row ? PipeLineManager::instance->CreatePiece(*row) : nullptr);

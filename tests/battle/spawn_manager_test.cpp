@@ -14,8 +14,9 @@ using SpawnManagerTest = test::BattleTest;
 
 std::vector<std::string> TextsUnder(Ref<SceneObject> parent) {
     std::vector<std::string> texts;
-    for (const Ref<Label>& label : parent->GetAllInChildren<Label>())
+    for (const Ref<Label>& label : parent->GetAllInChildren<Label>()) {
         texts.push_back(label->Text());
+    }
     return texts;
 }
 

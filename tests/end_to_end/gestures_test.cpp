@@ -45,8 +45,9 @@ TEST_F(Gestures, BuyingPaysEmptiesTheSlotAndLightsThePath) {
 TEST_F(Gestures, ARefusedOfferReturnsToItsSlotAndCostsNothing) {
     test::PreparedBattle battle{.offers = {"Plus_lv3", "gatling_turret", "L"}, .gold = 20};
     battle.pieces.push_back({"T", 2, 2});
-    for (int column = 0; column < 5; ++column)
+    for (int column = 0; column < 5; ++column) {
         battle.pieces.push_back({"gatling_turret", column, 4});
+    }
     Open(battle);
     const json before = Board();
 

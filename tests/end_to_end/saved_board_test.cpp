@@ -108,8 +108,9 @@ TEST_F(SavedBoardTest, AMissingStartPieceTakesAFreeTileOrMakesOne) {
             PreparedBattle battle{.pieces = {}};
             for (int column = 0; column < 9; ++column) {
                 for (int row = 0; row < 9; ++row) {
-                    if (full || column != 3 || row != 1)
+                    if (full || column != 3 || row != 1) {
                         battle.pieces.push_back({"L", column, row});
+                    }
                 }
             }
             Open(battle);

@@ -36,7 +36,8 @@ public:
     /// Of this wave, summoned zombies included. One that reached the base counts as killed.
     int totalSpawnCreeps = 0;
     int totalKillCreeps = 0;
-    /// Tallies that nothing credits to the player.
+    /// Tallies of the battle. Only the level-up reward panel, which no battle shows, credits `gem`
+    /// and `expReward`; nothing credits `gold`.
     int gold = 0;
     int gem = 0;
     int expReward = 0;

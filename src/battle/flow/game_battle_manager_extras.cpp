@@ -1,3 +1,5 @@
+// The operations of the battle manager that nothing in the game calls yet.
+
 #include "battle/flow/game_battle_manager.h"
 #include "foundation/events/game_event_publisher.h"
 #include "foundation/helpers/saturating.h"

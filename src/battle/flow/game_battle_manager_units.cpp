@@ -1,3 +1,5 @@
+// How the battle places, removes and clears its turrets and zombies.
+
 #include <ranges>
 
 #include "battle/flow/game_battle_manager.h"
@@ -67,6 +69,7 @@ Ref<UnitCreep> GameBattleManager::SpawnCreep(std::string_view unitName, int leve
     LogInfo("Spawn 1: {}", unitName);
     const Ref<UnitCreep> creep = SpawnManager::Instance()->SpawnCreep(unitName, level);
     if (!creep) return {};
+    // In lower case only, unlike the spawner's test for the boss bar: a "Boss" keeps a random lane.
     const bool isBoss = unitName.find("boss") != std::string_view::npos;
     const Vec3 lane = isBoss ? Vec3{0} : RandomLane(WaveSpread);
     PlaceFacingBase(*creep, contentPosEnemy->Position() + lane);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "battle/overlays/icon_flights.h"
@@ -54,7 +54,7 @@ public:
                          bool isPoisonDamage = false, bool isHeal = false);
     void SpawnTextDamage(engine::Ref<Unit> target, std::int64_t damage, bool isCritDamage,
                          std::string_view icon = {});
-    /// Adds to the same unit's last ammunition text while that is near.
+    /// Adds to the first ammunition text near the unit on the screen, when that one is the unit's.
     void SpawnTextAmmo(engine::Ref<Unit> target, std::string_view text);
     /// These two take a place on the screen.
     void SpawnTextInfoTransUI(const engine::SceneObject& widget, std::string_view text,

@@ -1,3 +1,5 @@
+// The operations of the spawner that nothing in the game calls yet.
+
 #include "battle/flow/game_prefab_utils.h"
 #include "battle/flow/spawn_manager.h"
 #include "foundation/helpers/game_utils.h"

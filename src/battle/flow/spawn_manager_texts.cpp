@@ -1,3 +1,5 @@
+// The floating numbers and short texts of the battle: damage, misses, ammunition gained, coins.
+
 #include <charconv>
 
 #include "battle/flow/game_prefab_utils.h"

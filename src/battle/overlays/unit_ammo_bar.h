@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/overlays/unit_bar.h"
 #include "engine/core/color.h"
 

@@ -1,7 +1,5 @@
 #include "battle/projectiles/area_projectile.h"
 
-#include <algorithm>
-
 #include "battle/flow/spawn_manager.h"
 #include "foundation/pool/object_pool_manager.h"
 

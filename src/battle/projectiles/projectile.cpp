@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "foundation/helpers/class_extensions.h"
 #include "foundation/helpers/game_utils.h"

@@ -6,6 +6,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/tween/ease.h"
 #include "foundation/pool/object_pool_manager.h"
 
 namespace game {
@@ -16,11 +17,6 @@ namespace {
 
 constexpr float HoldSeconds = 0.3f;
 constexpr float FadeSeconds = 0.5f;
-
-float EaseOutBack(float t) {
-    const float u = t - 1;
-    return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void ProjectilePlasma::DealDamage(Ray ray) {
 Routine ProjectilePlasma::ExpandEffects(float duration) {
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::Delta();
-        const float grown = Clamp01(EaseOutBack(Clamp01(elapsed / duration)));
+        const float grown = Clamp01(EaseValue(Ease::OutBack, elapsed / duration));
         lineRenderer->SetWidth(defaultBeamWidth * grown);
         co_await NextFrame();
     }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ClientDataPlayer;
+struct ClientDataPlayer;
 class TurretModule;
 
 /// `Square` measures distances along the lane alone.

@@ -33,11 +33,12 @@ public:
     float lifeLeechRate = 0;
     int targetCountPerAttack = 0;
     float skillDamageBonusPercent = 0;
-    // Nor these.
+    // Nor these four.
     float comboChance = 0;
     int attackMore = 0;
     float skillCostReduce = 0;
     float reloadTime = 0;
+    /// The share of the target's defence that a blow ignores.
     int penetration = 0;
     /// The fraction of a turret's cooldown that a buff takes away.
     float BonusSpeedEffect = 0;

@@ -53,6 +53,7 @@ public:
     void StopUltimate();
     bool IsPlayingAttack() const { return Flag("Attack"); }
     bool IsHit() const { return Flag("IsHit"); }
+    /// Reads "Idle", a flag that nothing sets, and not "IsWalk".
     bool IsPlayingMove() const { return Flag("Idle"); }
     float GetAttackIndex() const;
     /// These two take the name of a state.

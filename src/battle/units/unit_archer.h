@@ -18,6 +18,7 @@ public:
     bool CheckAttackUnit() override;
 
 protected:
+    /// Without the walking agent that every other unit gets: he never leaves his place.
     void OnCreate() override {}
     void OnStart() override;
     void OnUpdate() override;

@@ -74,8 +74,9 @@ void Unit::AttackMelee(Ref<Unit> target, float damageOverwrite) {
     if (!target) return;
     RotateToTarget(target->Object());
     const UnitProperties& settings = Properties();
-    if (settings.meleeSlashFxPrefab)
+    if (settings.meleeSlashFxPrefab) {
         ObjectPoolManager::Spawn(settings.meleeSlashFxPrefab, Object());
+    }
     if (settings.hitFxPrefab) ObjectPoolManager::Spawn(settings.hitFxPrefab, target->Object());
     if (const auto animation = AnimController()) animation->PlayAttack();
 

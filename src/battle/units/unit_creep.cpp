@@ -53,8 +53,9 @@ void UnitCreep::OnUpdate() {
     if (CheckAttackUnit()) {
         walker.Stop();
         Attack(UnitTargeting());
-        if (const auto* record = Properties().ConfigCreep())
+        if (const auto* record = Properties().ConfigCreep()) {
             TimeCooldownAttack = record->atkInterval;
+        }
     } else if (CheckAttackBase()) {
         walker.Stop();
         GameEventPublisher::OnCreepReachBase(*this);

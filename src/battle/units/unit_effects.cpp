@@ -32,6 +32,7 @@ void Unit::DoUpdateEffect() {
         const SharedEffect effect = Effects[index];
         const double secondsBefore = std::floor(effect->durationRemain);
         effect->durationRemain -= engine::Time::Delta();
+        // For every effect, whatever its kind. Nothing in the game listens to these three yet.
         OnTakePoison();
         OnTakeBurn();
         OnUnitTurn();

@@ -8,8 +8,9 @@
 namespace game {
 
 const ConfigHeroRecord* UnitProperties::ConfigUnit() {
-    if (!configUnit)
+    if (!configUnit) {
         configUnit = GameConfigManager::ConfigHero().GetConfigRecordByPrefab(PrefabName);
+    }
     return configUnit;
 }
 

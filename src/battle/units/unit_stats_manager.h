@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ClientDataPlayer;
+struct ClientDataPlayer;
 class Unit;
 struct ConfigEnemyRecord;
 struct ConfigHeroRecord;

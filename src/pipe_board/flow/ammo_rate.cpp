@@ -21,7 +21,7 @@ constexpr float LeastDifference = 8 * std::numeric_limits<float>::denorm_min();
 std::vector<PieceGain> GainsOf(const BoardJoints& joints) {
     std::vector<PieceGain> gains;
     for (const BoardJoints::Piece& piece : joints.pieces) {
-        gains.push_back({static_cast<bool>(piece.pipe.As<Pipe_x2>()), piece.pipe->level()});
+        gains.push_back(GainOf(*piece.pipe));
     }
     return gains;
 }
@@ -55,6 +55,10 @@ float Converted(int ammo, const ConfigHeroRecord* turret) {
 }
 
 }  // namespace
+
+PieceGain GainOf(const PipeLine& piece) {
+    return {dynamic_cast<const Pipe_x2*>(&piece) != nullptr, piece.level()};
+}
 
 int CalculateAmmoForPath(std::span<const PieceGain> pieces, int startAmmo) {
     int ammo = startAmmo;

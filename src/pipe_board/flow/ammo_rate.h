@@ -15,6 +15,8 @@ struct PieceGain {
     int level = 1;
 };
 
+PieceGain GainOf(const PipeLine& piece);
+
 struct FlowSettings {
     int baseAmmo = 1;
     float bubbleSpeed = 1;

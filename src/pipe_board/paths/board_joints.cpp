@@ -35,8 +35,8 @@ void AddPiece(BoardJoints& joints, PipeLine& pipe) {
 }
 
 /// The opening that `gate`, of the piece on the tile `at`, lies on.
-Index FindConnectedPipe(const BoardJoints& joints, const PipeLineManager& board, Vec2i at,
-                        const BoardJoints::Point& gate) {
+Index JoinedGate(const BoardJoints& joints, const PipeLineManager& board, Vec2i at,
+                 const BoardJoints::Point& gate) {
     const Vec2 position = gate.place.path->Position();
     for (const Vec2i& step : Neighbours) {
         const Ref<TilePipe> tile = board.GetSlot(at.x + step.x, at.y + step.y);
@@ -67,7 +67,7 @@ BoardJoints BoardJoints::Of(const PipeLineManager& board) {
     }
     for (Point& point : joints.points) {
         if (point.isMidPoint) continue;
-        point.joined = FindConnectedPipe(joints, board, tileOfPiece[point.piece], point);
+        point.joined = JoinedGate(joints, board, tileOfPiece[point.piece], point);
     }
     joints.start = joints.IndexOf(board.pipeStart.Get());
     for (const Ref<PipeLine>& end : board.pipeEnds) {

@@ -119,8 +119,9 @@ TEST_F(ZombieTest, PlainAttacksAlternateAndACriticalOneLeavesTheirTurnAlone) {
 
 TEST_F(ZombieTest, AWallClaimsOneZombieAFrameAndHoldsThemUntilItFalls) {
     UnitList zombies;
-    for (const float x : {-4.0f, 0.0f, 4.0f})
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
         zombies.push_back(AddZombie("zombie_walker", {x, 0, 0.8f}));
+    }
     const auto wall = RaiseWall(0, 100);
     for (int claimed = 1; claimed <= 3; ++claimed) {
         Frames();
