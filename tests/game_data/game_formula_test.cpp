@@ -103,6 +103,16 @@ TEST(Bonuses, AddFlatAmountsAndShareOfTheOriginTruncated) {
     EXPECT_EQ(upgrade.bonusAtkDamage, 11);
     EXPECT_EQ(GameFormula::GetHeroUpStatsUpgrade(origin, -1), BonusAttribute());
     EXPECT_EQ(GameFormula::GetHeroUpUpgradeBonus({.maxHP = 125, .atkRadius = 2.5f}, 2).maxHP, 13);
+
+    // A huge factor stops at the ends of the whole numbers instead of wrapping round.
+    BonusAttribute scaled;
+    scaled.bonusAtkDamage = 1000;
+    scaled.bonusDefense = -1000;
+    scaled.MulValue(1e9f);
+    EXPECT_EQ(scaled.bonusAtkDamage, INT_MAX);
+    EXPECT_EQ(scaled.bonusDefense, INT_MIN);
+    scaled.MulValue(0.5f);
+    EXPECT_EQ(scaled.bonusAtkDamage, 1073741824);
 }
 
 }  // namespace

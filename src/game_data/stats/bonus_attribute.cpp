@@ -103,8 +103,8 @@ void BonusAttribute::AddBonusAttribute(const std::map<std::string, float, std::l
 
 void BonusAttribute::MulValue(float factor) {
     bonusMaxHP = Whole64(static_cast<float>(bonusMaxHP) * factor);
-    bonusAtkDamage = static_cast<int>(Whole64(static_cast<float>(bonusAtkDamage) * factor));
-    bonusDefense = static_cast<int>(Whole64(static_cast<float>(bonusDefense) * factor));
+    bonusAtkDamage = SaturatingTruncate<int>(static_cast<float>(bonusAtkDamage) * factor);
+    bonusDefense = SaturatingTruncate<int>(static_cast<float>(bonusDefense) * factor);
     for (float* bonus : {&bonusMaxHPPercent, &bonusAtkDamagePercent, &bonusAtkSpeed,
                          &bonusAtkSpeedPercent, &bonusCriticalRate, &bonusCriticalDamage,
                          &bonusLifeLeech, &bonusEvasion, &bonusDefensePercent}) {
