@@ -11,6 +11,8 @@ void UnitCreep_CPI::OnCreate() {
     unit = Get<UnitCreep>();
     if (!unit) return;
     unit->OnUnitDestroyed.Add(this, [this] { Stop(); });
+    // No unit raises OnStartAttack yet; a staged zombie is ready to stop when one does. Its damage
+    // handler is kept empty on purpose: a staged zombie walks on when it is hurt.
     unit->OnStartAttack.Add(this, [this] { Stop(); });
     unit->OnTakeDamage.Add(this, [] {});
 }
