@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color GainColor{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color GainColor = colors::Yellow;
 
 void TakeSettingsOfItem(PipeLine& piece) {
     const auto* item = GameConfigManager::ConfigBonusItem().GetConfigRecordByType(piece.type);

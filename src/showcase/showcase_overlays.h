@@ -11,7 +11,7 @@
 /// the object, so that whatever outlives its animation goes with the director.
 namespace game {
 
-inline constexpr engine::Color ShowcaseYellow{1, 0.92156863f, 0.015686275f, 1};
+inline constexpr engine::Color ShowcaseYellow = engine::colors::Yellow;
 
 /// A text in the world that swells in, holds for `hold` seconds, and rises as it fades out; then it
 /// destroys itself. Size codes 0 to 4 are 5, 8, 12, 18 and 24 points, the larger ones bold and the

@@ -42,7 +42,7 @@ inline constexpr Color Red{1, 0, 0, 1};
 inline constexpr Color Green{0, 1, 0, 1};
 inline constexpr Color Blue{0, 0, 1, 1};
 inline constexpr Color Cyan{0, 1, 1, 1};
-inline constexpr Color Yellow{1, 0.92f, 0.016f, 1};
+inline constexpr Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 }  // namespace colors
 
 }  // namespace engine

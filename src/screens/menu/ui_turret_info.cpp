@@ -24,7 +24,7 @@ using namespace optional_widgets;
 namespace {
 
 /// The flash of what an upgrade has raised.
-constexpr Color Gain{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color Gain = colors::Yellow;
 constexpr float GrownScale = 1.3f;
 constexpr float PortraitStep = 0.18f;
 constexpr float LevelStep = 0.15f;
