@@ -36,7 +36,6 @@ protected:
         game->Tap("BtnClaim");
     }
 
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     std::string TextOf(std::string_view widget) const {
         return game->Find(widget).value().text.value();
     }

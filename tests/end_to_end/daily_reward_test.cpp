@@ -58,7 +58,6 @@ protected:
         return *engine::FindObject("DailyReward")->Get<game::UIDailyReward>();
     }
     bool DotShown() const { return game::UICampaign::Instance()->dailyNotification->IsActive(); }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     std::string Text(std::string_view widget) const {
         const auto found = game->Find(widget);
         return found ? found->text.value_or("") : "hidden";

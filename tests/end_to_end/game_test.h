@@ -29,6 +29,8 @@ protected:
     /// often as needed, but before this process's own `Start`.
     void PlayEarlier(const std::function<void()>& play);
 
+    /// Whether a widget of that name is on the screen: see `playtest::Driver::Find`.
+    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     /// Both cover the whole run.
     bool Logged(std::string_view text);
     bool Played(std::string_view sound);

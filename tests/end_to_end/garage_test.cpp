@@ -67,7 +67,6 @@ protected:
         const auto found = game->Find(widget);
         return found ? found->sprite.value_or("") : "hidden";
     }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     /// Whether the box of one widget starts where that of the other, on its left, ends.
     bool RightOf(std::string_view widget, std::string_view left) const {
         return game->Find(widget)->rect.min.x >= game->Find(left)->rect.Max().x;

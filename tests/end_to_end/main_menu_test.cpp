@@ -41,7 +41,6 @@ protected:
         const auto found = game->Find(widget);
         return found ? found->text.value_or("") : "hidden";
     }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     std::string Scene() const { return game->State()["scene"]; }
     nlohmann::json Saved() const { return nlohmann::json::parse(folder.Read("save.json")); }
 

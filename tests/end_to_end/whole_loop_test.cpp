@@ -34,7 +34,6 @@ constexpr int FirstLevelUpGems = 100;
 class WholeLoopTest : public GameTest {
 protected:
     std::string Scene() const { return game->State()["scene"]; }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     std::string TextOf(std::string_view widget) const {
         const auto found = game->Find(widget);
         return found ? found->text.value_or("") : "hidden";
