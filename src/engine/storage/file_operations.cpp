@@ -43,8 +43,4 @@ FileOperations& SystemFiles() {
     return files;
 }
 
-FileDescriptor::~FileDescriptor() {
-    if (number >= 0) close(number);
-}
-
 }  // namespace engine
