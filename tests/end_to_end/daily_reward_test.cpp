@@ -6,7 +6,6 @@
 #include "engine/scene/world.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/kit/reward_claim_popup.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_daily_reward.h"
@@ -48,7 +47,7 @@ protected:
     }
 
     void Begin(const std::string& preferences = "{}") {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         folder.Write("preferences.json", preferences);
         Start("scene_main_menu");
         game->Step(SettleSeconds);

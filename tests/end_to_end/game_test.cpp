@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include "game_data/player/player_json.h"
 #include "support/process.h"
 
 namespace test {
+
+std::string SaveFileOf(const game::ClientDataPlayer& player) {
+    return "{\"PlayerData\": " + game::PlayerToJson(player) + "}";
+}
 
 GameTest::GameTest() {
     options.dataFolder = folder.Path();

@@ -10,7 +10,14 @@
 #include "playtest/driver.h"
 #include "support/temp_folder.h"
 
+namespace game {
+struct ClientDataPlayer;
+}
+
 namespace test {
+
+/// The text of a save.json that holds `player` and nothing else.
+std::string SaveFileOf(const game::ClientDataPlayer& player);
 
 /// A test that plays the real game through the driver, on a data folder of its own. It fails when
 /// the engine counted a failure. The seed is 1, and the clock starts on Monday 2026-01-05 at 10:00.

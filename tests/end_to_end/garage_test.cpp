@@ -43,7 +43,7 @@ protected:
 
     /// Saves `player`, opens the main menu and goes to the garage.
     void OpenGarage() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
         game->Tap("TabGarage");

@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/menu/ui_button_menu.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_continue_battle.h"
@@ -32,7 +31,7 @@ protected:
     }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
     }

@@ -11,7 +11,6 @@
 #include "foundation/sound/audio_manager.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/menu/ui_avatar.h"
 #include "screens/menu/ui_gallery.h"
@@ -38,7 +37,7 @@ protected:
     }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
     }

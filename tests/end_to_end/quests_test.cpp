@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "game_data/quests/quest_manager.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_task.h"
@@ -50,7 +49,7 @@ protected:
     game::KeyActivity& Quests() { return player.Data.KeyActivity; }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         folder.Write("preferences.json",
                      R"({"LastDailyResetDate": "2026-01-05T08:00:00",
                          "LastWeeklyResetDate": "2026-01-05T08:00:00"})");
@@ -258,7 +257,7 @@ TEST_F(QuestsTest, AReachedMilestonePulsesAndIsPaidTheMomentItIsClaimed) {
 TEST_F(QuestsTest, TheRedDotsFollowTheQuestsFromTheStartOfTheSceneForANewPlayerToo) {
     player = {};
     player.Data.KeyTutorial = {.tutorialLevelUpTurret = true, .tutorialBattle = true};
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    folder.Write("save.json", SaveFileOf(player));
     Start("scene_main_menu");
     game->Step(SettleSeconds);
     const engine::SceneObject& dot = *Campaign().questNotification;

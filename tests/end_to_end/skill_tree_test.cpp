@@ -8,8 +8,8 @@
 #include "game_data/config/config_chapter_wave.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/config/game_config_manager.h"
+#include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "game_data/stats/game_formula.h"
 #include "screens/menu/skill_tree_rules.h"
 #include "screens/menu/ui_menu_buttons.h"
@@ -49,7 +49,7 @@ protected:
     }
 
     void OpenTree() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
         game->Tap("TabSkills");

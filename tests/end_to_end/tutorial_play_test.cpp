@@ -10,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game_data/player/client_data_player.h"
-#include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
 #include "screens/menu/ui_garage.h"
@@ -58,7 +57,7 @@ protected:
         game::ClientDataPlayer player;
         player.Data.KeyTutorial.tutorialBattle = true;
         player.Statistic.LevelMap = 2;
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
     }
     bool HandOn(std::string_view control) const {
