@@ -39,7 +39,7 @@ protected:
     std::string TextOf(std::string_view widget) const {
         return game->Find(widget).value().text.value();
     }
-    bool InMainMenu() const { return game->State()["scene"] == "scene_main_menu"; }
+    bool InMainMenu() const { return Scene() == "scene_main_menu"; }
     bool ReachesMainMenu() {
         return game->StepUntil([&] { return InMainMenu(); }, 3);
     }

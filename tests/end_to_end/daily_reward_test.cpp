@@ -57,10 +57,6 @@ protected:
         return *engine::FindObject("DailyReward")->Get<game::UIDailyReward>();
     }
     bool DotShown() const { return game::UICampaign::Instance()->dailyNotification->IsActive(); }
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     const game::UICommonComp& Card(int day) const { return *Screen().listDayCards.at(day - 1); }
     bool Marked(int day, int part) const { return Card(day).listImg[part]->Object().IsActive(); }
 

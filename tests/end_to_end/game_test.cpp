@@ -48,6 +48,15 @@ void GameTest::PlayEarlier(const std::function<void()>& play) {
     EXPECT_EQ(WaitForChild(child), 0) << "The earlier run failed";
 }
 
+std::string GameTest::Text(std::string_view widget) const {
+    const auto found = game->Find(widget);
+    return found ? found->text.value_or("") : "hidden";
+}
+
+std::string GameTest::Scene() const {
+    return game->State()["scene"];
+}
+
 bool GameTest::Logged(std::string_view text) {
     ReadJournal();
     return log.find(text) != std::string::npos;

@@ -38,6 +38,10 @@ protected:
 
     /// Whether a widget of that name is on the screen: see `playtest::Driver::Find`.
     bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
+    /// What that widget reads: "" when it has no text, and "hidden" when it is not on the screen.
+    std::string Text(std::string_view widget) const;
+    /// The name of the scene that is open.
+    std::string Scene() const;
     /// Both cover the whole run.
     bool Logged(std::string_view text);
     bool Played(std::string_view sound);

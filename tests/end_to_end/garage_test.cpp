@@ -59,10 +59,6 @@ protected:
         game->Step(ShortWait);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     std::string Sprite(std::string_view widget) const {
         const auto found = game->Find(widget);
         return found ? found->sprite.value_or("") : "hidden";
@@ -388,7 +384,7 @@ TEST_F(GarageTest, AnUpgradeMakesTheTurretAndThePieceStrongerInTheNextBattle) {
     game->Step(ShortWait);
     game->Tap("BtnFight");
     game->Step(CurtainSeconds + SettleSeconds);
-    ASSERT_EQ(game->State()["scene"], "scene_battle");
+    ASSERT_EQ(Scene(), "scene_battle");
 
     const json start = *std::ranges::find_if(Board()["tiles"], [](const json& tile) {
         return !tile["piece"].is_null() && tile["piece"]["type"] == "Start";

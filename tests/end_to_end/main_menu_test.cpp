@@ -36,11 +36,6 @@ protected:
         game->Step(SettleSeconds);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
-    std::string Scene() const { return game->State()["scene"]; }
     nlohmann::json Saved() const { return nlohmann::json::parse(folder.Read("save.json")); }
 
     static void GiveSavedBoard(game::ClientDataPlayer& someone) {

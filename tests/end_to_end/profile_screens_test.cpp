@@ -50,10 +50,6 @@ protected:
         game->Step(OpenSeconds);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     /// As the player reads it.
     std::string Shown(std::string_view widget) const { return engine::PlainText(Text(widget)); }
     std::string Toast() const { return game::UIFloatingText::Instance()->txt->Text(); }

@@ -96,11 +96,6 @@ protected:
     }
     void TapClaim(std::string_view description) { game->Tap(ClaimButton(Row(description))); }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
-
     game::ClientDataPlayer player;
 };
 

@@ -62,10 +62,6 @@ protected:
         game->Step(1);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     std::string Toast() const { return Text("ToastText"); }
     int SkillPoints() const { return Me().Currency.SkillPoint(); }
     static const game::ClientDataPlayer& Me() { return GameDataManager::PlayerMe(); }
@@ -241,7 +237,7 @@ TEST_F(SkillTreeTest, WhatIsBoughtChangesTheNextBattle) {
     game->Step(SettleSeconds);
     game->Tap("BtnFight");
     game->Step(CurtainSeconds + SettleSeconds);
-    ASSERT_EQ(game->State()["scene"], "scene_battle");
+    ASSERT_EQ(Scene(), "scene_battle");
 
     auto& battle = *game::GameBattleManager::Instance();
     EXPECT_EQ(battle.AdditionalCoinsPerWave(), 1);

@@ -152,7 +152,7 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
     EXPECT_TRUE(battle.won);
     const auto inMenu = [&] {
         screen.PressIfPressable("BtnClaim");
-        return game->State()["scene"] == "scene_main_menu";
+        return Scene() == "scene_main_menu";
     };
     ASSERT_TRUE(game->StepUntil(inMenu, 60));
 

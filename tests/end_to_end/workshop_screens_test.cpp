@@ -24,12 +24,7 @@ protected:
         game->Tap(control);
         game->Step(seconds);
     }
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     static int Gems() { return game::GameDataManager::PlayerMe().Currency.Gem(); }
-    std::string Scene() const { return game->State()["scene"]; }
 };
 
 TEST_F(WorkshopScreensTest, TheSearchWaitsWholeSecondsThenTheCardLeadsIntoTheBattle) {
