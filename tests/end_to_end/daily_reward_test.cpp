@@ -17,7 +17,6 @@ using engine::DateTime;
 using game::DayCardSlot::ClaimedMark;
 using game::DayCardSlot::Today;
 
-constexpr double SettleSeconds = 1.5;
 /// The reward popup closes by itself, and the icons fly in after it.
 constexpr double ShowSeconds = 5;
 

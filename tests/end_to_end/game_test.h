@@ -16,6 +16,11 @@ struct ClientDataPlayer;
 
 namespace test {
 
+/// Once the main menu has been open this long, its entrance and the tab bar's first calm are over.
+inline constexpr double SettleSeconds = 1.5;
+/// The curtain closes in a second; the next scene loads behind it.
+inline constexpr double CurtainSeconds = 1.2;
+
 /// The text of a save.json that holds `player` and nothing else.
 std::string SaveFileOf(const game::ClientDataPlayer& player);
 

@@ -20,11 +20,8 @@ namespace ItemHero = game::ItemHero;
 using game::ItemInventoryData;
 using nlohmann::json;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// A tab's slide, a popup's refresh or a count-up.
 constexpr double ShortWait = 0.6;
-constexpr double CurtainSeconds = 1.2;
 
 const std::vector<std::string> FirstItems = {"End_rocket", "End_car", "End_mine", "End_freeze"};
 

@@ -19,11 +19,6 @@ namespace {
 using game::UICampaign;
 using game::UIMenuButtons;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
-/// The curtain closes in a second; the next scene loads behind it.
-constexpr double CurtainSeconds = 1.2;
-
 class MainMenuTest : public GameTest {
 protected:
     MainMenuTest() {

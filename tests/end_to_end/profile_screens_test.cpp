@@ -24,7 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double SettleSeconds = 1.5;
 constexpr double OpenSeconds = 0.5;
 
 /// The main menu's profile, settings, ranking and gallery, played through the pointer.

@@ -18,8 +18,6 @@ using game::QuestRowSlot::Claim;
 using game::QuestRowSlot::ClaimCaption;
 using game::QuestRowSlot::Description;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// From the tap on a quest's claim to its record.
 constexpr double ClaimSeconds = 1;
 constexpr double Frame = 1.0 / 60;

@@ -20,11 +20,8 @@ namespace {
 
 using game::GameDataManager;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// The pages' slide, the scroll two frames later, the top bar's count and the tab bar's calm.
 constexpr double SlideSeconds = 0.8;
-constexpr double CurtainSeconds = 1.2;
 
 constexpr std::string_view Bought = "SFX_Menu_EquipGear";
 
