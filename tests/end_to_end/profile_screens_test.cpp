@@ -57,6 +57,16 @@ protected:
         return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
     }
 
+    /// Until the status line says how the fetch went.
+    void AwaitBoard() {
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (Text("RankingScreen/Status") == "Loading data..." &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(1ms);
+            game->Frames();
+        }
+    }
+
     void Rename(const std::string& name) {
         game->Tap("InputName");
         const auto field = engine::FindObject("InputName")->Get<engine::InputField>();
@@ -199,16 +209,6 @@ protected:
         folder.Write("preferences.json", nlohmann::json{{"ApiBaseUrl", server.Url("/api")}}.dump());
     }
 
-    /// Until the status line says how the fetch went.
-    void AwaitBoard() {
-        const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (Text("RankingScreen/Status") == "Loading data..." &&
-               std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(1ms);
-            game->Frames();
-        }
-    }
-
     std::vector<engine::Ref<engine::SceneObject>> Rows() const {
         std::vector<engine::Ref<engine::SceneObject>> shown;
         for (const auto& row : engine::FindFirst<game::UIRanking>()->uiRankContent->Children())
@@ -302,12 +302,7 @@ TEST_F(ProfileScreensTest, WithoutTheServiceTheRankingSaysSoPlainly) {
     folder.Write("preferences.json", R"({"ApiBaseUrl": "https://127.0.0.1:1/api"})");
     Open();
     Press("BtnRanking");
-    const auto limit = std::chrono::steady_clock::now() + 20s;
-    while (Text("RankingScreen/Status") == "Loading data..." &&
-           std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(1ms);
-        game->Frames();
-    }
+    AwaitBoard();
     EXPECT_THAT(Shown("RankingScreen/Status"), testing::StartsWith("Error while fetching data: "));
     EXPECT_TRUE(Logged("Error while fetching data: "));
     EXPECT_FALSE(game->Find("OwnRow"));
