@@ -83,7 +83,7 @@ TEST_F(Autoplay, ClaimsWhatIsDueAndSpendsOnlyOnThePiecesItUses) {
                  game->Find("QuestsPopup") || game->Find("DailyRewardPopup"));
 
     Quit();
-    const json saved = json::parse(folder.Read("save.json"))["PlayerData"];
+    const json saved = Saved();
     const json& activity = saved["Data"]["KeyActivity"];
     EXPECT_EQ(activity["questWeeklyProgressClaimed"]["205"], true);
     EXPECT_EQ(activity["questWeeklyStarClaimed"]["25"], true);

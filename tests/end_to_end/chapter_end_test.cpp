@@ -45,9 +45,9 @@ protected:
     }
 
     /// What the player's file holds, once the game has quit.
-    ClientDataPlayer Saved() {
+    ClientDataPlayer SavedPlayer() {
         Quit();
-        return PlayerFromJson(json::parse(folder.Read("save.json"))["PlayerData"].dump());
+        return PlayerFromJson(Saved().dump());
     }
 
     static int Shards(const ClientDataPlayer& player, std::string_view turret) {
@@ -117,7 +117,7 @@ TEST_F(ChapterEndTest, TheLastChestLeadsToAVictoryThatPaysSavesAndPostsTheChapte
         std::ranges::find(posted, "/api/update_leaderboard_score", &HttpRequest::path);
     EXPECT_THAT(score->body, HasSubstr(R"("id":"Rivet","score":2)"));
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 360);
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_EQ(saved.Statistic.Wave, 1);
@@ -176,7 +176,7 @@ TEST_F(ChapterEndTest, ADefeatShowsTheShareOfTheChapterAndPaysItsPartOnce) {
     EXPECT_EQ(Live().Currency.Gem(), 30);
     EXPECT_EQ(Live().Currency.SkillPoint(), 3);
     EXPECT_TRUE(ReachesMainMenu());
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 30);
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
@@ -198,7 +198,7 @@ TEST_F(ChapterEndTest, EndingTheBattleInItsSettingsGivesUpTheBoard) {
     game->Tap("BtnEndBattle");
     EXPECT_TRUE(ReachesMainMenu());
     EXPECT_EQ(game->State()["timeScale"], 1);
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_EQ(saved.Statistic.Wave, 4);
@@ -217,7 +217,7 @@ TEST_F(ChapterEndTest, QuittingFromThePauseKeepsTheBoardForLater) {
     game->Tap("BtnQuit");
     EXPECT_TRUE(ReachesMainMenu());
     EXPECT_EQ(game->State()["timeScale"], 1);
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Data.KeyBattle.lastbattleData.pipeSetupData.size(), 2u);
     EXPECT_EQ(saved.Data.KeyBattle.lastbattleData.wave, 4);
 }

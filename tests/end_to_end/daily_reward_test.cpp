@@ -164,8 +164,7 @@ TEST_F(DailyRewardTest, ClosingWhileARewardWaitsClaimsItAndUnusableStoresReadAsN
 
     // Quitting in the middle of the show loses nothing.
     Quit();
-    EXPECT_EQ(nlohmann::json::parse(folder.Read("save.json"))["PlayerData"]["Currency"]["Gem"],
-              200);
+    EXPECT_EQ(Saved()["Currency"]["Gem"], 200);
     const auto preferences = nlohmann::json::parse(folder.Read("preferences.json"));
     EXPECT_EQ(preferences["CurrentDailyRewardDay"], 2);
     const auto ticks = engine::ParseInt64(preferences["LastDailyRewardClaim"].get<std::string>());

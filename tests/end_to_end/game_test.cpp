@@ -1,5 +1,6 @@
 #include "end_to_end/game_test.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "game_data/player/player_json.h"
@@ -55,6 +56,10 @@ std::string GameTest::Text(std::string_view widget) const {
 
 std::string GameTest::Scene() const {
     return game->State()["scene"];
+}
+
+nlohmann::json GameTest::Saved() const {
+    return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
 }
 
 bool GameTest::Logged(std::string_view text) {

@@ -47,6 +47,8 @@ protected:
     std::string Text(std::string_view widget) const;
     /// The name of the scene that is open.
     std::string Scene() const;
+    /// The player's record as save.json holds it now.
+    nlohmann::json Saved() const;
     /// Both cover the whole run.
     bool Logged(std::string_view text);
     bool Played(std::string_view sound);

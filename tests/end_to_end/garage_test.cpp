@@ -100,7 +100,6 @@ protected:
     }
     static game::ClientDataPlayer& Live() { return game::GameDataManager::PlayerMe(); }
 
-    json Saved() const { return json::parse(folder.Read("save.json"))["PlayerData"]; }
     /// The stored fields of an inventory entry.
     json SavedEntry(std::string_view list, std::string_view id) const {
         const json entries = Saved()["Inventory"][list];

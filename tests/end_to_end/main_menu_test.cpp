@@ -31,8 +31,6 @@ protected:
         game->Step(SettleSeconds);
     }
 
-    nlohmann::json Saved() const { return nlohmann::json::parse(folder.Read("save.json")); }
-
     static void GiveSavedBoard(game::ClientDataPlayer& someone) {
         someone.Data.KeyBattle.lastbattleData = {
             .chapter = 1, .wave = 2, .currentGold = 30, .pipeSetupData = {{.type = "Start"}}};
@@ -90,8 +88,7 @@ TEST_F(MainMenuTest, ClosingTheOfferThrowsTheSavedBattleAway) {
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_TRUE(game::GameDataManager::PlayerMe().Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     Quit();
-    EXPECT_TRUE(
-        Saved()["PlayerData"]["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
+    EXPECT_TRUE(Saved()["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
 }
 
 TEST_F(MainMenuTest, TheOfferContinuesTheSavedBattle) {
@@ -114,8 +111,7 @@ TEST_F(MainMenuTest, APendingTutorialHidesTheOfferAndForgetsTheBoardWithoutSavin
     game->Step(SettleSeconds);
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_TRUE(game::GameDataManager::PlayerMe().Data.KeyBattle.lastbattleData.IsNullOrEmpty());
-    EXPECT_FALSE(
-        Saved()["PlayerData"]["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
+    EXPECT_FALSE(Saved()["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
 
     // Pressing continue with nothing saved does nothing.
     engine::FindObject("ContinueBattle")->Get<game::UIContinueBattle>()->OnClickContinueBattle();
@@ -135,8 +131,8 @@ TEST_F(MainMenuTest, HAndJInOneFrameAddGemsAndASkillPointThatTheTopBarCountsUpTo
     // Two points buy the tree's first node.
     EXPECT_TRUE(dot.IsActive());
     Quit();
-    EXPECT_EQ(Saved()["PlayerData"]["Currency"]["Gem"], 1000);
-    EXPECT_EQ(Saved()["PlayerData"]["Currency"]["SkillPoint"], 2);
+    EXPECT_EQ(Saved()["Currency"]["Gem"], 1000);
+    EXPECT_EQ(Saved()["Currency"]["SkillPoint"], 2);
 }
 
 TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirection) {

@@ -53,9 +53,6 @@ protected:
     std::string Shown(std::string_view widget) const { return engine::PlainText(Text(widget)); }
     std::string Toast() const { return game::UIFloatingText::Instance()->txt->Text(); }
     bool TabBarShown() const { return game->Find("TabCampaign").has_value(); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
-    }
 
     /// Until the status line says how the fetch went.
     void AwaitBoard() {

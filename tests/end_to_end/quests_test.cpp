@@ -59,9 +59,6 @@ protected:
     static game::UICampaign& Campaign() { return *game::UICampaign::Instance(); }
     UITask& Screen() const { return *engine::FindObject("Quests")->Get<UITask>(); }
     game::ClientDataPlayer& Live() const { return game::GameDataManager::PlayerMe(); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
-    }
 
     /// The rows of the open list that show, from the top.
     std::vector<UICommonComp*> Rows() const {

@@ -63,9 +63,6 @@ protected:
     int SkillPoints() const { return Me().Currency.SkillPoint(); }
     static const game::ClientDataPlayer& Me() { return GameDataManager::PlayerMe(); }
     static bool Owns(int id) { return game::IsSkillBought(Me().Data.KeySkillTree, id); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
-    }
     static game::UISkillTree& Tree() {
         return *engine::FindFirst<game::UISkillTree>(engine::Search::All);
     }

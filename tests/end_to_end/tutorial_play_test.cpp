@@ -162,7 +162,7 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
     }
     EXPECT_TRUE(game->FindPressable("BtnFight"));
     Quit();
-    const json saved = json::parse(folder.Read("save.json"))["PlayerData"];
+    const json saved = Saved();
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialBattle"], true);
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
     EXPECT_EQ(saved["Statistic"]["LevelMap"], 2);

@@ -95,9 +95,9 @@ protected:
 
     static const ClientDataPlayer& Live() { return game::GameDataManager::PlayerMe(); }
     /// What the player's file holds, once the game has quit.
-    ClientDataPlayer Saved() {
+    ClientDataPlayer SavedPlayer() {
         Quit();
-        return game::PlayerFromJson(json::parse(folder.Read("save.json"))["PlayerData"].dump());
+        return game::PlayerFromJson(Saved().dump());
     }
     /// The tray's pieces, wherever its slide has them.
     static json Offers(const json& board) {
@@ -164,7 +164,7 @@ TEST_F(WholeLoopTest, ANewPlayerWinsTheFirstChapterAndComesBackToTheSecond) {
     EXPECT_EQ(Text("Experience/Text"), "90 / 120") << "190 experience passes the first 100";
     EXPECT_FALSE(Shows("BtnContinueBattle"));
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), gems);
     EXPECT_EQ(saved.Currency.SkillPoint(), 2 + 12);
     EXPECT_EQ(saved.Statistic.Level, 2);
@@ -199,7 +199,7 @@ TEST_F(WholeLoopTest, ALostBattlePaysItsShareAndLeavesThePlayerOnTheSameChapter)
     EXPECT_EQ(Text("CampaignCurrency/Gems/Text"), "10");
     EXPECT_EQ(Text("Experience/Text"), "7 / 100");
     EXPECT_FALSE(Shows("BtnContinueBattle")) << "a lost battle cannot be taken up again";
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 10);
     EXPECT_EQ(saved.Currency.SkillPoint(), 1);
     EXPECT_EQ(saved.Statistic.Exp, 7);
@@ -219,7 +219,7 @@ TEST_F(WholeLoopTest, EndingABattleInItsSettingsGivesItUpAndPaysNothing) {
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_EQ(game->State()["timeScale"], 1);
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     EXPECT_EQ(saved.Currency.Gem(), 0);
     EXPECT_EQ(saved.Statistic.LevelMap, 1);
