@@ -16,10 +16,6 @@ namespace engine {
 /// resource file. It completes at one point of a later frame, on the main thread, never inside the
 /// call that started it; a template is built then, a file is read on a worker thread meanwhile. A
 /// path with neither, or a file that cannot be read, completes with nothing.
-class ResourceLoad;
-/// Never null.
-std::shared_ptr<ResourceLoad> LoadResourceInBackground(std::string_view path);
-
 class ResourceLoad {
 public:
     explicit ResourceLoad(std::string path) : path(std::move(path)) {}
@@ -49,6 +45,9 @@ private:
     std::future<std::optional<std::string>> reading;
     std::vector<std::function<void(ResourceLoad&)>> completed;
 };
+
+/// Starts loading the resource at `path`. Never null.
+std::shared_ptr<ResourceLoad> LoadResourceInBackground(std::string_view path);
 
 /// For the frame loop.
 struct ResourceLoads {

@@ -5,7 +5,6 @@
 #include "end_to_end/game_test.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/item_inventory_data.h"
-#include "game_data/player/player_json.h"
 #include "support/process.h"
 
 namespace test {
@@ -64,7 +63,7 @@ TEST_F(Autoplay, ClaimsWhatIsDueAndSpendsOnlyOnThePiecesItUses) {
         quests.questWeeklyStar[stage] = {.itemId = "GE", .quantity = 4 * stage};
         quests.questWeeklyStarClaimed[stage] = false;
     }
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    folder.Write("save.json", SaveFileOf(player));
     folder.Write("preferences.json", R"({"LastWeeklyResetDate": "2026-01-05T08:00:00"})");
     Start("scene_main_menu");
     game->Step(1.5);
@@ -84,7 +83,7 @@ TEST_F(Autoplay, ClaimsWhatIsDueAndSpendsOnlyOnThePiecesItUses) {
                  game->Find("QuestsPopup") || game->Find("DailyRewardPopup"));
 
     Quit();
-    const json saved = json::parse(folder.Read("save.json"))["PlayerData"];
+    const json saved = Saved();
     const json& activity = saved["Data"]["KeyActivity"];
     EXPECT_EQ(activity["questWeeklyProgressClaimed"]["205"], true);
     EXPECT_EQ(activity["questWeeklyStarClaimed"]["25"], true);

@@ -18,7 +18,6 @@ protected:
     float Fill(const std::string& bar) const {
         return game->Find(bar + "/Fill").value().fill.value();
     }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     void HoldFire() { game->Down(game->FindPressable("BtnFreeFire").value().rect.Center()); }
 };
 

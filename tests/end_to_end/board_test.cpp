@@ -5,7 +5,6 @@
 #include "game_data/config/config_pipe_cost.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line_manager.h"
 #include "pipe_board/ui_setup_pipe.h"
 #include "playtest/battle_state.h"
@@ -45,8 +44,7 @@ void BoardTest::Open(const PreparedBattle& battle) {
     player.Statistic.LevelMap = battle.chapter;
     player.Data.KeyBattle.lastbattleData = ToSavedBoard(battle);
     player.Data.KeyBattle.lastHP = battle.baseHP;
-    std::ofstream(options.dataFolder / "save.json")
-        << "{\"PlayerData\": " + PlayerToJson(player) + "}";
+    std::ofstream(options.dataFolder / "save.json") << SaveFileOf(player);
     Resume();
     if (!battle.offers.empty()) Offer(battle.offers);
 }

@@ -8,7 +8,6 @@ namespace {
 
 class BootTest : public GameTest {
 protected:
-    std::string Scene() const { return game->State()["scene"]; }
     std::string Percent() const { return game->Find("Percent").value().text.value(); }
 };
 

@@ -36,19 +36,18 @@ protected:
         game->Tap("BtnClaim");
     }
 
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     std::string TextOf(std::string_view widget) const {
         return game->Find(widget).value().text.value();
     }
-    bool InMainMenu() const { return game->State()["scene"] == "scene_main_menu"; }
+    bool InMainMenu() const { return Scene() == "scene_main_menu"; }
     bool ReachesMainMenu() {
         return game->StepUntil([&] { return InMainMenu(); }, 3);
     }
 
     /// What the player's file holds, once the game has quit.
-    ClientDataPlayer Saved() {
+    ClientDataPlayer SavedPlayer() {
         Quit();
-        return PlayerFromJson(json::parse(folder.Read("save.json"))["PlayerData"].dump());
+        return PlayerFromJson(Saved().dump());
     }
 
     static int Shards(const ClientDataPlayer& player, std::string_view turret) {
@@ -118,7 +117,7 @@ TEST_F(ChapterEndTest, TheLastChestLeadsToAVictoryThatPaysSavesAndPostsTheChapte
         std::ranges::find(posted, "/api/update_leaderboard_score", &HttpRequest::path);
     EXPECT_THAT(score->body, HasSubstr(R"("id":"Rivet","score":2)"));
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 360);
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_EQ(saved.Statistic.Wave, 1);
@@ -177,7 +176,7 @@ TEST_F(ChapterEndTest, ADefeatShowsTheShareOfTheChapterAndPaysItsPartOnce) {
     EXPECT_EQ(Live().Currency.Gem(), 30);
     EXPECT_EQ(Live().Currency.SkillPoint(), 3);
     EXPECT_TRUE(ReachesMainMenu());
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 30);
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
@@ -199,7 +198,7 @@ TEST_F(ChapterEndTest, EndingTheBattleInItsSettingsGivesUpTheBoard) {
     game->Tap("BtnEndBattle");
     EXPECT_TRUE(ReachesMainMenu());
     EXPECT_EQ(game->State()["timeScale"], 1);
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     EXPECT_EQ(saved.Statistic.LevelMap, 2);
     EXPECT_EQ(saved.Statistic.Wave, 4);
@@ -218,7 +217,7 @@ TEST_F(ChapterEndTest, QuittingFromThePauseKeepsTheBoardForLater) {
     game->Tap("BtnQuit");
     EXPECT_TRUE(ReachesMainMenu());
     EXPECT_EQ(game->State()["timeScale"], 1);
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Data.KeyBattle.lastbattleData.pipeSetupData.size(), 2u);
     EXPECT_EQ(saved.Data.KeyBattle.lastbattleData.wave, 4);
 }

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "end_to_end/game_test.h"
 #include "game_data/player/client_data_player.h"
-#include "game_data/player/player_json.h"
 #include "support/process.h"
 
 namespace test {
@@ -106,7 +106,7 @@ TEST_F(CommandLine, AFullDiskKeepsTheOldSaveAndSaysSoOnce) {
     game::ClientDataPlayer player;
     player.Data.KeyTutorial = {.tutorialLevelUpTurret = true, .tutorialBattle = true};
     player.Statistic.LevelMap = 3;
-    const std::string saved = "{\"PlayerData\": " + game::PlayerToJson(player) + "}";
+    const std::string saved = SaveFileOf(player);
     home.Write("player/save.json", saved);
     // No file of the game may grow past 512 bytes, as on a disk with no room left; the answers
     // reach their file through a pipe, which has no such bound.

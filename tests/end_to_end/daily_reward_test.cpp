@@ -6,7 +6,6 @@
 #include "engine/scene/world.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/kit/reward_claim_popup.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_daily_reward.h"
@@ -18,7 +17,6 @@ using engine::DateTime;
 using game::DayCardSlot::ClaimedMark;
 using game::DayCardSlot::Today;
 
-constexpr double SettleSeconds = 1.5;
 /// The reward popup closes by itself, and the icons fly in after it.
 constexpr double ShowSeconds = 5;
 
@@ -48,7 +46,7 @@ protected:
     }
 
     void Begin(const std::string& preferences = "{}") {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         folder.Write("preferences.json", preferences);
         Start("scene_main_menu");
         game->Step(SettleSeconds);
@@ -58,11 +56,6 @@ protected:
         return *engine::FindObject("DailyReward")->Get<game::UIDailyReward>();
     }
     bool DotShown() const { return game::UICampaign::Instance()->dailyNotification->IsActive(); }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     const game::UICommonComp& Card(int day) const { return *Screen().listDayCards.at(day - 1); }
     bool Marked(int day, int part) const { return Card(day).listImg[part]->Object().IsActive(); }
 
@@ -171,8 +164,7 @@ TEST_F(DailyRewardTest, ClosingWhileARewardWaitsClaimsItAndUnusableStoresReadAsN
 
     // Quitting in the middle of the show loses nothing.
     Quit();
-    EXPECT_EQ(nlohmann::json::parse(folder.Read("save.json"))["PlayerData"]["Currency"]["Gem"],
-              200);
+    EXPECT_EQ(Saved()["Currency"]["Gem"], 200);
     const auto preferences = nlohmann::json::parse(folder.Read("preferences.json"));
     EXPECT_EQ(preferences["CurrentDailyRewardDay"], 2);
     const auto ticks = engine::ParseInt64(preferences["LastDailyRewardClaim"].get<std::string>());

@@ -1,10 +1,16 @@
 #include "end_to_end/game_test.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "game_data/player/player_json.h"
 #include "support/process.h"
 
 namespace test {
+
+std::string SaveFileOf(const game::ClientDataPlayer& player) {
+    return "{\"PlayerData\": " + game::PlayerToJson(player) + "}";
+}
 
 GameTest::GameTest() {
     options.dataFolder = folder.Path();
@@ -41,6 +47,19 @@ void GameTest::PlayEarlier(const std::function<void()>& play) {
         _exit(HasFailure());
     }
     EXPECT_EQ(WaitForChild(child), 0) << "The earlier run failed";
+}
+
+std::string GameTest::Text(std::string_view widget) const {
+    const auto found = game->Find(widget);
+    return found ? found->text.value_or("") : "hidden";
+}
+
+std::string GameTest::Scene() const {
+    return game->State()["scene"];
+}
+
+nlohmann::json GameTest::Saved() const {
+    return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
 }
 
 bool GameTest::Logged(std::string_view text) {

@@ -20,11 +20,8 @@ namespace ItemHero = game::ItemHero;
 using game::ItemInventoryData;
 using nlohmann::json;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// A tab's slide, a popup's refresh or a count-up.
 constexpr double ShortWait = 0.6;
-constexpr double CurtainSeconds = 1.2;
 
 const std::vector<std::string> FirstItems = {"End_rocket", "End_car", "End_mine", "End_freeze"};
 
@@ -43,7 +40,7 @@ protected:
 
     /// Saves `player`, opens the main menu and goes to the garage.
     void OpenGarage() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
         game->Tap("TabGarage");
@@ -59,15 +56,10 @@ protected:
         game->Step(ShortWait);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     std::string Sprite(std::string_view widget) const {
         const auto found = game->Find(widget);
         return found ? found->sprite.value_or("") : "hidden";
     }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     /// Whether the box of one widget starts where that of the other, on its left, ends.
     bool RightOf(std::string_view widget, std::string_view left) const {
         return game->Find(widget)->rect.min.x >= game->Find(left)->rect.Max().x;
@@ -108,7 +100,6 @@ protected:
     }
     static game::ClientDataPlayer& Live() { return game::GameDataManager::PlayerMe(); }
 
-    json Saved() const { return json::parse(folder.Read("save.json"))["PlayerData"]; }
     /// The stored fields of an inventory entry.
     json SavedEntry(std::string_view list, std::string_view id) const {
         const json entries = Saved()["Inventory"][list];
@@ -389,7 +380,7 @@ TEST_F(GarageTest, AnUpgradeMakesTheTurretAndThePieceStrongerInTheNextBattle) {
     game->Step(ShortWait);
     game->Tap("BtnFight");
     game->Step(CurtainSeconds + SettleSeconds);
-    ASSERT_EQ(game->State()["scene"], "scene_battle");
+    ASSERT_EQ(Scene(), "scene_battle");
 
     const json start = *std::ranges::find_if(Board()["tiles"], [](const json& tile) {
         return !tile["piece"].is_null() && tile["piece"]["type"] == "Start";

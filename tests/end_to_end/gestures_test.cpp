@@ -9,12 +9,13 @@
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
 
+namespace test {
 namespace {
 
 using engine::Vec2;
 using nlohmann::json;
 
-class Gestures : public test::BoardTest {
+class Gestures : public BoardTest {
 protected:
     Vec2 SellButton() const { return game->Find("BtnSell")->rect.Center(); }
 
@@ -43,7 +44,7 @@ TEST_F(Gestures, BuyingPaysEmptiesTheSlotAndLightsThePath) {
 }
 
 TEST_F(Gestures, ARefusedOfferReturnsToItsSlotAndCostsNothing) {
-    test::PreparedBattle battle{.offers = {"Plus_lv3", "gatling_turret", "L"}, .gold = 20};
+    PreparedBattle battle{.offers = {"Plus_lv3", "gatling_turret", "L"}, .gold = 20};
     battle.pieces.push_back({"T", 2, 2});
     for (int column = 0; column < 5; ++column) {
         battle.pieces.push_back({"gatling_turret", column, 4});
@@ -217,3 +218,4 @@ TEST_F(Gestures, ThousandsOfRandomOnesLoseNoPieceAndNoGold) {
 }
 
 }  // namespace
+}  // namespace test

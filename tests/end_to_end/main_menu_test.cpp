@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/menu/ui_button_menu.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_continue_battle.h"
@@ -20,11 +19,6 @@ namespace {
 using game::UICampaign;
 using game::UIMenuButtons;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
-/// The curtain closes in a second; the next scene loads behind it.
-constexpr double CurtainSeconds = 1.2;
-
 class MainMenuTest : public GameTest {
 protected:
     MainMenuTest() {
@@ -32,18 +26,10 @@ protected:
     }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
     }
-
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
-    std::string Scene() const { return game->State()["scene"]; }
-    nlohmann::json Saved() const { return nlohmann::json::parse(folder.Read("save.json")); }
 
     static void GiveSavedBoard(game::ClientDataPlayer& someone) {
         someone.Data.KeyBattle.lastbattleData = {
@@ -102,8 +88,7 @@ TEST_F(MainMenuTest, ClosingTheOfferThrowsTheSavedBattleAway) {
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_TRUE(game::GameDataManager::PlayerMe().Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     Quit();
-    EXPECT_TRUE(
-        Saved()["PlayerData"]["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
+    EXPECT_TRUE(Saved()["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
 }
 
 TEST_F(MainMenuTest, TheOfferContinuesTheSavedBattle) {
@@ -126,8 +111,7 @@ TEST_F(MainMenuTest, APendingTutorialHidesTheOfferAndForgetsTheBoardWithoutSavin
     game->Step(SettleSeconds);
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_TRUE(game::GameDataManager::PlayerMe().Data.KeyBattle.lastbattleData.IsNullOrEmpty());
-    EXPECT_FALSE(
-        Saved()["PlayerData"]["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
+    EXPECT_FALSE(Saved()["Data"]["KeyBattle"]["lastbattleData"]["pipeSetupData"].empty());
 
     // Pressing continue with nothing saved does nothing.
     engine::FindObject("ContinueBattle")->Get<game::UIContinueBattle>()->OnClickContinueBattle();
@@ -147,8 +131,8 @@ TEST_F(MainMenuTest, HAndJInOneFrameAddGemsAndASkillPointThatTheTopBarCountsUpTo
     // Two points buy the tree's first node.
     EXPECT_TRUE(dot.IsActive());
     Quit();
-    EXPECT_EQ(Saved()["PlayerData"]["Currency"]["Gem"], 1000);
-    EXPECT_EQ(Saved()["PlayerData"]["Currency"]["SkillPoint"], 2);
+    EXPECT_EQ(Saved()["Currency"]["Gem"], 1000);
+    EXPECT_EQ(Saved()["Currency"]["SkillPoint"], 2);
 }
 
 TEST_F(MainMenuTest, TabsIgnoreLockedAndRepeatedTapsAndSlideTheirPagesByDirection) {

@@ -8,7 +8,6 @@ using namespace game;
 
 class NewEnemyTest : public BoardTest {
 protected:
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
     bool Announced() const { return Shows("Banners/Banner/Text"); }
 };
 

@@ -11,7 +11,6 @@
 #include "foundation/sound/audio_manager.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "screens/kit/ui_floating_text.h"
 #include "screens/menu/ui_avatar.h"
 #include "screens/menu/ui_gallery.h"
@@ -25,7 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double SettleSeconds = 1.5;
 constexpr double OpenSeconds = 0.5;
 
 /// The main menu's profile, settings, ranking and gallery, played through the pointer.
@@ -38,7 +36,7 @@ protected:
     }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
     }
@@ -51,16 +49,19 @@ protected:
         game->Step(OpenSeconds);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     /// As the player reads it.
     std::string Shown(std::string_view widget) const { return engine::PlainText(Text(widget)); }
     std::string Toast() const { return game::UIFloatingText::Instance()->txt->Text(); }
     bool TabBarShown() const { return game->Find("TabCampaign").has_value(); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
+
+    /// Until the status line says how the fetch went.
+    void AwaitBoard() {
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (Text("RankingScreen/Status") == "Loading data..." &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(1ms);
+            game->Frames();
+        }
     }
 
     void Rename(const std::string& name) {
@@ -205,16 +206,6 @@ protected:
         folder.Write("preferences.json", nlohmann::json{{"ApiBaseUrl", server.Url("/api")}}.dump());
     }
 
-    /// Until the status line says how the fetch went.
-    void AwaitBoard() {
-        const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (Text("RankingScreen/Status") == "Loading data..." &&
-               std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(1ms);
-            game->Frames();
-        }
-    }
-
     std::vector<engine::Ref<engine::SceneObject>> Rows() const {
         std::vector<engine::Ref<engine::SceneObject>> shown;
         for (const auto& row : engine::FindFirst<game::UIRanking>()->uiRankContent->Children())
@@ -308,12 +299,7 @@ TEST_F(ProfileScreensTest, WithoutTheServiceTheRankingSaysSoPlainly) {
     folder.Write("preferences.json", R"({"ApiBaseUrl": "https://127.0.0.1:1/api"})");
     Open();
     Press("BtnRanking");
-    const auto limit = std::chrono::steady_clock::now() + 20s;
-    while (Text("RankingScreen/Status") == "Loading data..." &&
-           std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(1ms);
-        game->Frames();
-    }
+    AwaitBoard();
     EXPECT_THAT(Shown("RankingScreen/Status"), testing::StartsWith("Error while fetching data: "));
     EXPECT_TRUE(Logged("Error while fetching data: "));
     EXPECT_FALSE(game->Find("OwnRow"));

@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "game_data/quests/quest_manager.h"
 #include "screens/menu/ui_campaign.h"
 #include "screens/menu/ui_task.h"
@@ -19,8 +18,6 @@ using game::QuestRowSlot::Claim;
 using game::QuestRowSlot::ClaimCaption;
 using game::QuestRowSlot::Description;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// From the tap on a quest's claim to its record.
 constexpr double ClaimSeconds = 1;
 constexpr double Frame = 1.0 / 60;
@@ -50,7 +47,7 @@ protected:
     game::KeyActivity& Quests() { return player.Data.KeyActivity; }
 
     void Open() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         folder.Write("preferences.json",
                      R"({"LastDailyResetDate": "2026-01-05T08:00:00",
                          "LastWeeklyResetDate": "2026-01-05T08:00:00"})");
@@ -62,9 +59,6 @@ protected:
     static game::UICampaign& Campaign() { return *game::UICampaign::Instance(); }
     UITask& Screen() const { return *engine::FindObject("Quests")->Get<UITask>(); }
     game::ClientDataPlayer& Live() const { return game::GameDataManager::PlayerMe(); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
-    }
 
     /// The rows of the open list that show, from the top.
     std::vector<UICommonComp*> Rows() const {
@@ -96,11 +90,6 @@ protected:
         return row.listButton[Claim]->WouldOperateAt(ClaimButton(row));
     }
     void TapClaim(std::string_view description) { game->Tap(ClaimButton(Row(description))); }
-
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
 
     game::ClientDataPlayer player;
 };
@@ -258,7 +247,7 @@ TEST_F(QuestsTest, AReachedMilestonePulsesAndIsPaidTheMomentItIsClaimed) {
 TEST_F(QuestsTest, TheRedDotsFollowTheQuestsFromTheStartOfTheSceneForANewPlayerToo) {
     player = {};
     player.Data.KeyTutorial = {.tutorialLevelUpTurret = true, .tutorialBattle = true};
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    folder.Write("save.json", SaveFileOf(player));
     Start("scene_main_menu");
     game->Step(SettleSeconds);
     const engine::SceneObject& dot = *Campaign().questNotification;

@@ -8,8 +8,8 @@
 #include "game_data/config/config_chapter_wave.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/config/game_config_manager.h"
+#include "game_data/player/client_data_player.h"
 #include "game_data/player/game_data_manager.h"
-#include "game_data/player/player_json.h"
 #include "game_data/stats/game_formula.h"
 #include "screens/menu/skill_tree_rules.h"
 #include "screens/menu/ui_menu_buttons.h"
@@ -20,11 +20,8 @@ namespace {
 
 using game::GameDataManager;
 
-/// The entrance and the tab bar's first calm are over.
-constexpr double SettleSeconds = 1.5;
 /// The pages' slide, the scroll two frames later, the top bar's count and the tab bar's calm.
 constexpr double SlideSeconds = 0.8;
-constexpr double CurtainSeconds = 1.2;
 
 constexpr std::string_view Bought = "SFX_Menu_EquipGear";
 
@@ -49,7 +46,7 @@ protected:
     }
 
     void OpenTree() {
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
         game->Step(SettleSeconds);
         game->Tap("TabSkills");
@@ -62,17 +59,10 @@ protected:
         game->Step(1);
     }
 
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     std::string Toast() const { return Text("ToastText"); }
     int SkillPoints() const { return Me().Currency.SkillPoint(); }
     static const game::ClientDataPlayer& Me() { return GameDataManager::PlayerMe(); }
     static bool Owns(int id) { return game::IsSkillBought(Me().Data.KeySkillTree, id); }
-    nlohmann::json Saved() const {
-        return nlohmann::json::parse(folder.Read("save.json"))["PlayerData"];
-    }
     static game::UISkillTree& Tree() {
         return *engine::FindFirst<game::UISkillTree>(engine::Search::All);
     }
@@ -241,7 +231,7 @@ TEST_F(SkillTreeTest, WhatIsBoughtChangesTheNextBattle) {
     game->Step(SettleSeconds);
     game->Tap("BtnFight");
     game->Step(CurtainSeconds + SettleSeconds);
-    ASSERT_EQ(game->State()["scene"], "scene_battle");
+    ASSERT_EQ(Scene(), "scene_battle");
 
     auto& battle = *game::GameBattleManager::Instance();
     EXPECT_EQ(battle.AdditionalCoinsPerWave(), 1);

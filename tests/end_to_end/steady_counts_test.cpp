@@ -19,7 +19,6 @@
 #include "engine/ui/toggle.h"
 #include "foundation/events/game_event_publisher.h"
 #include "game_data/player/client_data_player.h"
-#include "game_data/player/player_json.h"
 
 namespace test {
 namespace {
@@ -122,7 +121,7 @@ TEST_F(SteadyCounts, EachReturnToTheMainMenuFindsWhatTheFirstFound) {
     constexpr int ControlHandlerMargin = 20;
     game::ClientDataPlayer player;
     player.Data.KeyTutorial = {.tutorialLevelUpTurret = true, .tutorialBattle = true};
-    folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+    folder.Write("save.json", SaveFileOf(player));
     Start("scene_main_menu");
 
     autoplay::Screen screen(*game, std::nullopt);

@@ -10,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game_data/player/client_data_player.h"
-#include "game_data/player/player_json.h"
 #include "pipe_board/pipe_line.h"
 #include "pipe_board/tile_pipe.h"
 #include "screens/menu/ui_garage.h"
@@ -58,7 +57,7 @@ protected:
         game::ClientDataPlayer player;
         player.Data.KeyTutorial.tutorialBattle = true;
         player.Statistic.LevelMap = 2;
-        folder.Write("save.json", "{\"PlayerData\": " + game::PlayerToJson(player) + "}");
+        folder.Write("save.json", SaveFileOf(player));
         Start("scene_main_menu");
     }
     bool HandOn(std::string_view control) const {
@@ -153,7 +152,7 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
     EXPECT_TRUE(battle.won);
     const auto inMenu = [&] {
         screen.PressIfPressable("BtnClaim");
-        return game->State()["scene"] == "scene_main_menu";
+        return Scene() == "scene_main_menu";
     };
     ASSERT_TRUE(game->StepUntil(inMenu, 60));
 
@@ -163,7 +162,7 @@ TEST_F(TutorialPlay, AFollowerFinishesBothTutorialsWinsTheChapterAndKeepsEveryCo
     }
     EXPECT_TRUE(game->FindPressable("BtnFight"));
     Quit();
-    const json saved = json::parse(folder.Read("save.json"))["PlayerData"];
+    const json saved = Saved();
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialBattle"], true);
     EXPECT_EQ(saved["Data"]["KeyTutorial"]["tutorialLevelUpTurret"], true);
     EXPECT_EQ(saved["Statistic"]["LevelMap"], 2);

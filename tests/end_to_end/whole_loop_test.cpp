@@ -33,12 +33,6 @@ constexpr int FirstLevelUpGems = 100;
 /// finished both tutorials and nothing else.
 class WholeLoopTest : public GameTest {
 protected:
-    std::string Scene() const { return game->State()["scene"]; }
-    bool Shows(std::string_view widget) const { return game->Find(widget).has_value(); }
-    std::string TextOf(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
     bool ComesUp(std::string_view control, double seconds) {
         return game->StepUntil([&] { return game->FindPressable(control).has_value(); }, seconds);
     }
@@ -101,9 +95,9 @@ protected:
 
     static const ClientDataPlayer& Live() { return game::GameDataManager::PlayerMe(); }
     /// What the player's file holds, once the game has quit.
-    ClientDataPlayer Saved() {
+    ClientDataPlayer SavedPlayer() {
         Quit();
-        return game::PlayerFromJson(json::parse(folder.Read("save.json"))["PlayerData"].dump());
+        return game::PlayerFromJson(Saved().dump());
     }
     /// The tray's pieces, wherever its slide has them.
     static json Offers(const json& board) {
@@ -164,13 +158,13 @@ TEST_F(WholeLoopTest, ANewPlayerWinsTheFirstChapterAndComesBackToTheSecond) {
     EXPECT_EQ(Live().Inventory.GetHeroData("gatling_turret").level, 2);
 
     // The menu shows the next chapter and what was earned.
-    EXPECT_EQ(TextOf("Banner/Text"), "2. PUMPHOUSE ROAD");
-    EXPECT_EQ(TextOf("CampaignCurrency/Gems/Text"), std::to_string(gems));
-    EXPECT_EQ(TextOf("CampaignCurrency/SkillPoints/Text"), "14");
-    EXPECT_EQ(TextOf("Experience/Text"), "90 / 120") << "190 experience passes the first 100";
+    EXPECT_EQ(Text("Banner/Text"), "2. PUMPHOUSE ROAD");
+    EXPECT_EQ(Text("CampaignCurrency/Gems/Text"), std::to_string(gems));
+    EXPECT_EQ(Text("CampaignCurrency/SkillPoints/Text"), "14");
+    EXPECT_EQ(Text("Experience/Text"), "90 / 120") << "190 experience passes the first 100";
     EXPECT_FALSE(Shows("BtnContinueBattle"));
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), gems);
     EXPECT_EQ(saved.Currency.SkillPoint(), 2 + 12);
     EXPECT_EQ(saved.Statistic.Level, 2);
@@ -195,17 +189,17 @@ TEST_F(WholeLoopTest, ALostBattlePaysItsShareAndLeavesThePlayerOnTheSameChapter)
     ASSERT_TRUE(ComesUp("BtnClaim", PopupSeconds));
     EXPECT_TRUE(Shows("DefeatHeader"));
     EXPECT_TRUE(Played("SFX_Battle_Defeat"));
-    EXPECT_EQ(TextOf("Progress/Wave"), "Wave 1/5");
+    EXPECT_EQ(Text("Progress/Wave"), "Wave 1/5");
     EXPECT_EQ(Live().Currency.Gem(), 0);
     ASSERT_NO_FATAL_FAILURE(Claim());
     ASSERT_NO_FATAL_FAILURE(BackInMenu());
 
     // On the first of five waves: 10 gems, a skill point and a fifth of a fifth of 190 experience.
-    EXPECT_EQ(TextOf("Banner/Text"), "1. RUSTY OUTSKIRTS");
-    EXPECT_EQ(TextOf("CampaignCurrency/Gems/Text"), "10");
-    EXPECT_EQ(TextOf("Experience/Text"), "7 / 100");
+    EXPECT_EQ(Text("Banner/Text"), "1. RUSTY OUTSKIRTS");
+    EXPECT_EQ(Text("CampaignCurrency/Gems/Text"), "10");
+    EXPECT_EQ(Text("Experience/Text"), "7 / 100");
     EXPECT_FALSE(Shows("BtnContinueBattle")) << "a lost battle cannot be taken up again";
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_EQ(saved.Currency.Gem(), 10);
     EXPECT_EQ(saved.Currency.SkillPoint(), 1);
     EXPECT_EQ(saved.Statistic.Exp, 7);
@@ -225,7 +219,7 @@ TEST_F(WholeLoopTest, EndingABattleInItsSettingsGivesItUpAndPaysNothing) {
     EXPECT_FALSE(Shows("BtnContinueBattle"));
     EXPECT_EQ(game->State()["timeScale"], 1);
 
-    const ClientDataPlayer saved = Saved();
+    const ClientDataPlayer saved = SavedPlayer();
     EXPECT_TRUE(saved.Data.KeyBattle.lastbattleData.IsNullOrEmpty());
     EXPECT_EQ(saved.Currency.Gem(), 0);
     EXPECT_EQ(saved.Statistic.LevelMap, 1);
@@ -266,7 +260,7 @@ TEST_F(WholeLoopTest, ABattleQuitFromItsPauseIsOfferedAgainAfterARestart) {
     EXPECT_EQ(Offers(board), earlier["tray"]);
     EXPECT_EQ(std::to_string(Live().Currency.GoldBattle()), folder.Read("gold.txt"));
     EXPECT_EQ(Live().Statistic.Wave, 2);
-    EXPECT_EQ(TextOf("Wave/Text"), "Wave 2/5");
+    EXPECT_EQ(Text("Wave/Text"), "Wave 2/5");
 }
 
 }  // namespace

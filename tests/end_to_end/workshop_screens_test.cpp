@@ -1,9 +1,7 @@
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "end_to_end/game_test.h"
-#include "engine/scene/scenes.h"
+#include "engine/core/text.h"
 #include "game_data/config/config_hero.h"
 #include "game_data/config/game_config_manager.h"
 #include "game_data/player/game_data_manager.h"
@@ -26,28 +24,18 @@ protected:
         game->Tap(control);
         game->Step(seconds);
     }
-    std::string Text(std::string_view widget) const {
-        const auto found = game->Find(widget);
-        return found ? found->text.value_or("") : "hidden";
-    }
-    bool Shown(std::string_view widget) const { return game->Find(widget).has_value(); }
     static int Gems() { return game::GameDataManager::PlayerMe().Currency.Gem(); }
-    std::string Scene() const { return game->State()["scene"]; }
-    static std::string Lower(std::string text) {
-        for (char& letter : text) letter = static_cast<char>(std::tolower(letter));
-        return text;
-    }
 };
 
 TEST_F(WorkshopScreensTest, TheSearchWaitsWholeSecondsThenTheCardLeadsIntoTheBattle) {
     Open();
     Press("BtnMatch", 0);
-    EXPECT_TRUE(Shown("Searching/Panel/Hint"));
+    EXPECT_TRUE(Shows("Searching/Panel/Hint"));
     double waited = 0;
     ASSERT_TRUE(game->StepUntil(
         [&] {
             waited += 1.0 / 60;
-            return Shown("MatchFound/Content/Title");
+            return Shows("MatchFound/Content/Title");
         },
         6));
     EXPECT_TRUE(waited > 2.9 && waited < 5.2) << waited;
@@ -65,19 +53,19 @@ TEST_F(WorkshopScreensTest, ACancelledSearchFindsNoOneAndEscapeTakesTheCardAwayW
     Press("BtnMatch");
     Press("BtnCancel", 6);
     EXPECT_TRUE(Logged("Matchmaking canceled."));
-    EXPECT_FALSE(Shown("MatchFound/Content/Title"));
+    EXPECT_FALSE(Shows("MatchFound/Content/Title"));
 
     Press("BtnMatch", 6);
-    ASSERT_TRUE(Shown("MatchFound/Content/Title"));
+    ASSERT_TRUE(Shows("MatchFound/Content/Title"));
     game->Press(engine::Key::Escape);
     game->Step(CardSeconds);
-    EXPECT_FALSE(Shown("MatchFound/Content/Title"));
+    EXPECT_FALSE(Shows("MatchFound/Content/Title"));
     EXPECT_EQ(Scene(), "scene_edit_ui");
     // The search it came from has ended, and its panel still goes away.
-    ASSERT_TRUE(Shown("Searching/Panel/Hint"));
+    ASSERT_TRUE(Shows("Searching/Panel/Hint"));
     Press("BtnCancel");
     EXPECT_TRUE(Logged("No matchmaking in progress to cancel."));
-    EXPECT_FALSE(Shown("Searching/Panel/Hint"));
+    EXPECT_FALSE(Shows("Searching/Panel/Hint"));
 }
 
 TEST_F(WorkshopScreensTest, StepsFillALevelAndTheCardEvolvesItOnceForOnePrice) {
@@ -98,7 +86,7 @@ TEST_F(WorkshopScreensTest, StepsFillALevelAndTheCardEvolvesItOnceForOnePrice) {
     game->Tap("BtnEvolve");
     game->Step(2);
     EXPECT_EQ(Gems(), 0);
-    EXPECT_FALSE(Shown("BtnEvolve"));
+    EXPECT_FALSE(Shows("BtnEvolve"));
     EXPECT_EQ(Text("Unit/Window/Level/Text"), "Level 2");
     EXPECT_EQ(Text("Unit/Steps/Text"), "0/20");
     EXPECT_EQ(Text("Unit/HP/Text"), "440");
@@ -107,7 +95,7 @@ TEST_F(WorkshopScreensTest, StepsFillALevelAndTheCardEvolvesItOnceForOnePrice) {
     Press("Unit/BtnStep");
     Press("Unit/BtnCooldown");
     EXPECT_EQ(Text("Unit/Steps/Text"), "0/20");
-    EXPECT_FALSE(Shown("BtnEvolve"));
+    EXPECT_FALSE(Shows("BtnEvolve"));
 }
 
 TEST_F(WorkshopScreensTest, CooldownArcherAndFortressRaiseTheirLevelsForGems) {
@@ -146,7 +134,7 @@ TEST_F(WorkshopScreensTest, TheRewardPaysAtEachOpeningAndTheUnitsStayOutOfTheRea
         Press(tab, 1);
         for (const playtest::Widget& widget : game->Widgets()) {
             for (const char* unit : {"swordman", "spearman", "axeman", "archer", "fortress"}) {
-                EXPECT_EQ(Lower(widget.path + " " + widget.text.value_or("")).find(unit),
+                EXPECT_EQ(engine::ToLower(widget.path + " " + widget.text.value_or("")).find(unit),
                           std::string::npos)
                     << tab << ": " << widget.path;
             }

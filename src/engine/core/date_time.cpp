@@ -107,10 +107,6 @@ std::int64_t DateTime::UnixSeconds() const {
     return chrono::floor<chrono::seconds>(sinceYearOne - UnixEpoch).count();
 }
 
-std::int64_t DateTime::UnixMilliseconds() const {
-    return chrono::floor<chrono::milliseconds>(sinceYearOne - UnixEpoch).count();
-}
-
 chrono::year_month_day DateTime::Calendar() const {
     return FirstDay + chrono::floor<chrono::days>(sinceYearOne);
 }

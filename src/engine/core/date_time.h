@@ -40,7 +40,6 @@ public:
     std::int64_t Ticks() const { return sinceYearOne.count(); }
     /// Of a time in UTC, rounded down.
     std::int64_t UnixSeconds() const;
-    std::int64_t UnixMilliseconds() const;
 
     int Year() const;
     /// From 1, as are the day and the day of the year.

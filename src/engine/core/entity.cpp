@@ -12,6 +12,7 @@ namespace {
 
 constinit detail::EntitySlot noSlot;
 
+/// The slots of the entity table. A freed slot is used again with the next generation.
 class SlotTable {
 public:
     Handle Take() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 

@@ -106,8 +106,8 @@ Color ColorOf(ImU32 packed) {
     return {color.x, color.y, color.z, color.w};
 }
 
-}  // namespace
-
+/// Adds ImGui's lists to `batch`, which it leaves unclipped: positions from the top left of a
+/// screen `height` units high, as the widgets lay them out, become the engine's screen units.
 void AddDrawData(const ImDrawData& data, float height, Batch& batch) {
     std::vector<BatchVertex> corners;
     std::vector<std::uint32_t> triangles;
@@ -141,6 +141,8 @@ void AddDrawData(const ImDrawData& data, float height, Batch& batch) {
     }
     batch.SetClip(std::nullopt);
 }
+
+}  // namespace
 
 void ImGuiView::OnCreate() {
     context = ImGui::CreateContext(&Letters());

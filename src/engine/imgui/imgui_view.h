@@ -7,7 +7,6 @@
 #include "engine/ui/graphic.h"
 
 struct ImGuiContext;
-struct ImDrawData;
 
 namespace engine {
 
@@ -50,9 +49,5 @@ private:
     bool capturingKeys = false;
     bool drawn = false;
 };
-
-/// Adds ImGui's lists to `batch`, which it leaves unclipped: positions from the top left of a
-/// screen `height` units high, as the widgets lay them out, become the engine's screen units.
-void AddDrawData(const ImDrawData& data, float height, Batch& batch);
 
 }  // namespace engine

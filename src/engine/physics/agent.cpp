@@ -1,13 +1,11 @@
 #include "engine/physics/agent.h"
 
-#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/time.h"
 #include "engine/physics/separation_grid.h"
 
 namespace engine {
-
 namespace {
 
 /// The share of its speed that an agent gives to keeping apart. Below 1, no crowd can jam.

@@ -13,6 +13,7 @@ namespace {
 /// A leaf is this much larger than its collider, so a walker seldom changes the tree.
 constexpr float Slack = 0.2f;
 
+/// A running collider's entry, with its leaf in the tree. It hears its object move.
 struct Record final : ColliderEntry, MoveWatcher {
     void OnMoved() override;
 
@@ -74,6 +75,7 @@ void CatchUp() {
     state->stale.clear();
 }
 
+/// Hands each leaf that the tree finds to a visit.
 struct Visitor : btDbvt::ICollide {
     explicit Visitor(const ColliderTree::Visit& visit) : visit(visit) {}
 
@@ -83,6 +85,7 @@ struct Visitor : btDbvt::ICollide {
     const ColliderTree::Visit& visit;
 };
 
+/// Goes down only into the boxes that a sphere of `radius` may touch on its way along the ray.
 struct VisitorAlong final : Visitor {
     VisitorAlong(const ColliderTree::Visit& visit, Ray ray, float radius, float length)
         : Visitor(visit), ray(ray), radius(radius), length(length) {}

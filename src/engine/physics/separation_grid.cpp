@@ -5,7 +5,6 @@
 #include <numeric>
 
 namespace engine {
-
 namespace {
 
 /// A power of two, so that unsigned coordinates wrap around with the grid.

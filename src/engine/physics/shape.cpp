@@ -50,6 +50,7 @@ btTransform PoseOf(const Shape& shape) {
     return btTransform(rows.transpose(), ToBullet(shape.center));
 }
 
+/// A shape's core as Bullet takes it: a box with no margin, since the radius is added apart.
 struct BulletCore : btBoxShape {
     explicit BulletCore(const Shape& shape) : btBoxShape(ToBullet(shape.halfSize)) { setMargin(0); }
 };

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/storage/file_descriptor.h"
+
 namespace engine {
 namespace {
 

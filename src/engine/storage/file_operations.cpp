@@ -22,6 +22,7 @@ auto Checked(Call call) {
 }  // namespace
 
 int FileOperations::Create(const std::filesystem::path& path) {
+    // A link left where the file goes must not send the write elsewhere.
     constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
     return Checked([&] { return open(path.c_str(), flags, 0666); });
 }
@@ -41,10 +42,6 @@ void FileOperations::Rename(const std::filesystem::path& from, const std::filesy
 FileOperations& SystemFiles() {
     static FileOperations files;
     return files;
-}
-
-FileDescriptor::~FileDescriptor() {
-    if (number >= 0) close(number);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/storage/file_operations.h"
+#include "engine/storage/file_descriptor.h"
 
 namespace engine {
 

@@ -1,24 +1,16 @@
 #include "engine/storage/preference_store.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/store_file.h"
 
 namespace engine {
 namespace {
-
-template <class Number>
-std::optional<Number> ParseNumber(const std::optional<std::string>& json) {
-    if (!json) return std::nullopt;
-    Number number{};
-    const auto result = std::from_chars(json->data(), json->data() + json->size(), number);
-    return result.ec == std::errc() ? std::optional(number) : std::nullopt;
-}
 
 bool FitsInt(double number) {
     return number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
@@ -28,11 +20,11 @@ bool FitsInt(double number) {
 }  // namespace
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    return ParseNumber<float>(Get(key)).value_or(fallback);
+    return ParseFloat(Get(key).value_or("")).value_or(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-    const auto number = ParseNumber<double>(Get(key));
+    const auto number = ParseDouble(Get(key).value_or(""));
     return number && FitsInt(*number) ? static_cast<int>(*number) : fallback;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 /// The file behind a store: one JSON object, bounded in size and depth so that no file can exhaust
 /// the memory or the stack of whoever reads its values.

@@ -19,9 +19,8 @@ public:
 
     /// (0, 0) shows the content's bottom left, (1, 1) its top right. 0 along an axis that fits.
     Vec2 NormalizedPosition() const;
-    /// These stop any gliding, and keep within the ends.
+    /// Stops any gliding, and keeps within the ends, as `CenterOn` does.
     void SetNormalizedPosition(Vec2 position);
-    void ScrollToTop() { SetNormalizedPosition({NormalizedPosition().x, 1}); }
     /// Brings a widget of the content as near to the middle of the viewport as the ends allow.
     void CenterOn(const SceneObject& widget);
 

@@ -1,6 +1,10 @@
 #include "engine/core/event.h"
 
-#include "support/engine_test.h"
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -10,18 +10,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(Log, TheFileIsBoundedAndBegunAnewAndTheTerminalStaysQuiet) {
-    std::string folder = testing::TempDir() + "log-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    const fs::path file = fs::path(folder) / "game.log";
+    const test::TempFolder folder;
+    const fs::path file = folder / "game.log";
     const auto bytes = [&] {
         std::uintmax_t sum = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) sum += entry.file_size();
+        for (const auto& entry : fs::directory_iterator(folder.Path())) sum += entry.file_size();
         return sum;
     };
     testing::internal::CaptureStderr();
@@ -37,7 +38,6 @@ TEST(Log, TheFileIsBoundedAndBegunAnewAndTheTerminalStaysQuiet) {
     EXPECT_EQ(FailureCount(), 0);
     EXPECT_EQ(bytes(), 0u);
     CloseLog();
-    fs::remove_all(folder);
 }
 
 TEST(Log, GoesOnWithoutAFileThatCannotBeWritten) {
@@ -50,9 +50,8 @@ TEST(Log, GoesOnWithoutAFileThatCannotBeWritten) {
 }
 
 TEST(Log, AFileThatStopsTakingLinesIsToldOnceAndTriedAgainLater) {
-    std::string folder = testing::TempDir() + "log-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    const fs::path file = fs::path(folder) / "game.log";
+    const test::TempFolder folder;
+    const fs::path file = folder / "game.log";
     int errors[2];
     ASSERT_EQ(pipe(errors), 0);
     const pid_t child = fork();
@@ -91,7 +90,6 @@ TEST(Log, AFileThatStopsTakingLinesIsToldOnceAndTriedAgainLater) {
     EXPECT_THAT(written, testing::Not(testing::HasSubstr("too soon")));
     EXPECT_THAT(written, testing::HasSubstr("after"));
     EXPECT_THAT(written, testing::HasSubstr("The log is written again"));
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "engine/storage/resources.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
-#include <unistd.h>
+
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -16,17 +15,15 @@ protected:
     ResourcesTest() {
         for (const char* file : {"secret.txt", "root/Tables/b.csv", "root/Tables/A.csv",
                                  "root/Tables/Old/c.csv", "root/TablesToo/d.csv"}) {
-            fs::create_directories((folder / file).parent_path());
-            std::ofstream(folder / file) << file;
+            folder.Write(file, file);
         }
         fs::create_symlink(folder / "secret.txt", folder / "root/leak.txt");
-        fs::create_directory_symlink(folder, folder / "root/up");
+        fs::create_directory_symlink(folder.Path(), folder / "root/up");
         fs::create_symlink("Tables/b.csv", folder / "root/alias.csv");
         OpenResources({.root = folder / "root"});
     }
-    ~ResourcesTest() override { fs::remove_all(folder); }
 
-    const fs::path folder = fs::temp_directory_path() / ("resources-" + std::to_string(getpid()));
+    const test::TempFolder folder;
 };
 
 TEST_F(ResourcesTest, AreFoundAndListedInAnyCaseWithoutExtension) {

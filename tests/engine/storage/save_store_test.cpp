@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -108,9 +108,7 @@ TEST_F(SaveStoreTest, AFailedWriteIsTriedAgainUnasked) {
     store.Set("gold", "2");
     ASSERT_FALSE(store.FlushAndWait());
     files.fault = Fault::None;
-    for (int i = 0; i < 3000 && !exists(path); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(test::Eventually([&] { return exists(path); }));
     EXPECT_EQ(OnDisk("gold"), "2");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/signals.h"
 #include "engine/runtime.h"
 #include "engine/storage/folder_lock.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -90,10 +91,8 @@ TEST(StorageTest, TheEndOfAFrameStartsTheWriting) {
     Preferences().SetInt("day", 3);
     runtime.Step(Frame);
     const std::vector<std::string> written = {"preferences.json", "save.json"};
-    for (int i = 0; i < 3000 && folder.Names() != written; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(folder.Names(), written);
+    EXPECT_TRUE(test::Eventually([&] { return folder.Names() == written; }))
+        << testing::PrintToString(folder.Names());
 }
 
 TEST(StorageTest, WithoutAFolderTheStoresLiveInMemory) {
