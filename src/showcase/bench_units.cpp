@@ -35,10 +35,6 @@ std::string OffsetText(Vec3 offset) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", offset.x, offset.y, offset.z);
 }
 
-const std::string& Pick(const std::vector<std::string>& names) {
-    return names[Random().Range(0, static_cast<int>(names.size()))];
-}
-
 }  // namespace
 
 std::string SetupCPI::TurretName() const {
@@ -63,7 +59,7 @@ void SetupCPI::SpawnTurret() {
 void SetupCPI::SpawnRandomTurret() {
     const std::vector<std::string> names = TurretNames();
     if (names.empty()) return;
-    const std::string name = Pick(names);
+    const std::string name = Random().Pick(names);
     for (int i = 0; i < turretSpawnCount; ++i) SpawnShowcaseTurret(name);
 }
 
@@ -147,14 +143,15 @@ void SetupCPI::SpawnRandomCreeps() {
     const std::vector<std::string> names = CreepNames(false);
     if (names.empty()) return;
     std::vector<CreepGroup> groups;
-    for (int i = 0; i < creepSpawnCount; ++i) groups.push_back({Pick(names), creepLevel, 1});
+    for (int i = 0; i < creepSpawnCount; ++i)
+        groups.push_back({Random().Pick(names), creepLevel, 1});
     SpawnCreeps(groups);
 }
 
 void SetupCPI::SpawnRandomCreep() {
     const std::vector<std::string> names = AllCreepNames();
     if (names.empty()) return;
-    SpawnCreeps({{Pick(names), creepLevel, creepSpawnCount}});
+    SpawnCreeps({{Random().Pick(names), creepLevel, creepSpawnCount}});
 }
 
 void SetupCPI::SpawnAllCreeps() {

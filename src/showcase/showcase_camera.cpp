@@ -191,10 +191,6 @@ Routine CPIScript::Montage(int montageType) {
     for (const auto& creep : SpawnManager::GetActiveCreepList()) {
         if (creep) creeps.push_back(creep->Object());
     }
-    const auto pick = [](const std::vector<Ref<SceneObject>>& objects) {
-        return objects[static_cast<std::size_t>(
-            Random().Range(0, static_cast<int>(objects.size())))];
-    };
     if (montageType == 0) {
         for (const auto& turret : turrets) {
             if (!turret) continue;
@@ -204,7 +200,7 @@ Routine CPIScript::Montage(int montageType) {
     } else if (montageType == 1) {
         co_await HoldShot({0, 8, -10}, Vec3{0}, 60, 0.4f);
         if (!turrets.empty()) {
-            const Ref<SceneObject> turret = pick(turrets);
+            const Ref<SceneObject> turret = Random().Pick(turrets);
             if (turret) {
                 const Vec3 at = turret->Position();
                 ShowMuzzleFlash(at + 0.5f * turret->Forward() + Vec3{0, 0.3f, 0});
@@ -213,7 +209,7 @@ Routine CPIScript::Montage(int montageType) {
             }
         }
         if (!creeps.empty()) {
-            const Ref<SceneObject> creep = pick(creeps);
+            const Ref<SceneObject> creep = Random().Pick(creeps);
             if (creep) {
                 const Vec3 at = creep->Position();
                 KillRandomEnemy();

@@ -47,11 +47,6 @@ std::vector<Ref<Unit>> Creeps() {
     return creeps;
 }
 
-template <class T>
-const T& Pick(const std::vector<T>& items) {
-    return items[static_cast<std::size_t>(Random().Range(0, static_cast<int>(items.size())))];
-}
-
 std::vector<Ref<Renderer>> RenderersOf(const SceneObject& object) {
     return object.GetAllInChildren<Renderer>(Search::All);
 }
@@ -108,7 +103,7 @@ void CPIScript::ShowMuzzleFlash(Vec3 position) {
 void CPIScript::KillRandomEnemy() {
     const std::vector<Ref<Unit>> creeps = Creeps();
     if (creeps.empty()) return;
-    const Ref<Unit> creep = Pick(creeps);
+    const Ref<Unit> creep = Random().Pick(creeps);
     TweenScale(creep->Object(), 1.2f, 0.2f).OnComplete([creep] {
         if (!creep) return;
         creep->OnTakeDamage({}, DeadlyHit, false);
@@ -245,7 +240,7 @@ void CPIScript::CreateExplosionEffect(Vec3 position, float force, float radius) 
 
 Ref<UnitTurret> CPIScript::SelectRandomTurret() {
     if (listTurrets.empty()) return {};
-    const Ref<UnitTurret> turret = Pick(listTurrets);
+    const Ref<UnitTurret> turret = Random().Pick(listTurrets);
     if (!turret) return {};
     cameraFocusTarget = turret->Object();
     StartRoutine(HighlightTurret(turret));

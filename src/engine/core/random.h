@@ -31,6 +31,12 @@ public:
         }
     }
 
+    /// One item of a list that is not empty, each as likely.
+    template <class Items>
+    auto& Pick(Items& items) {
+        return items[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(items))))];
+    }
+
     /// A generator of its own, seeded from this one: the run's seed decides it too.
     RandomGenerator Fork() { return RandomGenerator(Bits()); }
 
