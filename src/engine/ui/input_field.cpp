@@ -85,7 +85,8 @@ void InputField::OnUpdate() {
 }
 
 void InputField::OnPointerDown(const PointerData& pointer) {
-    if (!IsOperable()) return;
+    // A field without its label has no letters to place the caret among.
+    if (!IsOperable() || !label) return;
     const RectTransform& rect = label->Object().Rect();
     const float x = rect.Object().ToLocal(Vec3{pointer.position, 0}).x - rect.LocalRect().min.x;
     size_t place = 0;
