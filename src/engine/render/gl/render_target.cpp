@@ -76,7 +76,7 @@ bool SceneTarget::EndMeshes(const EdgeFilter& filter) const {
     return true;
 }
 
-GLuint SceneTarget::Resolve() const {
+const ColorTarget& SceneTarget::Resolve() const {
     if (smoothing.samples > 0) {
         const Vec2i size = resolved.size;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
@@ -84,7 +84,7 @@ GLuint SceneTarget::Resolve() const {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    return resolved.texture;
+    return resolved;
 }
 
 }  // namespace engine::gl
