@@ -50,7 +50,7 @@ Quality Quality::OfDevice() {
         .triangles = 1'000'000, .smoothing = {.samples = 4}, .shadowTaps = 4, .shadowScale = 1.8f};
 }
 
-const ColorTarget& CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
+GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
     const Mat4 worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Frustum view(worldToClip);
     meshes.Gather(camera.layers, view);

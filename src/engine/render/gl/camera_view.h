@@ -32,8 +32,8 @@ public:
           edgeFilter(edgeFilter),
           budget(quality.triangles) {}
 
-    /// Returns a picture of `size` with premultiplied alpha. Changes the bound framebuffer.
-    const ColorTarget& Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics);
+    /// Returns a texture of `size` with premultiplied alpha. Changes the bound framebuffer.
+    GLuint Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics);
 
 private:
     /// Null when the picture has no shadows.

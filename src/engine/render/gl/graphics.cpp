@@ -64,8 +64,6 @@ struct Graphics::Parts {
     void PaintWidgets();
     /// Aims at a part of the window, and keeps the bars beside the screen clean.
     void Aim(const Rect& pixels) const;
-    /// Copies an opaque picture of the same size to `pixels` of the window.
-    void Blit(const gl::ColorTarget& picture, const Rect& pixels) const;
 
     gl::Quality quality = gl::Quality::OfDevice();
     gl::MeshPainter meshPainter{quality.shadowTaps};
@@ -79,8 +77,6 @@ struct Graphics::Parts {
     /// Canvases that follow each other are painted together.
     Batch widgets;
     GLuint framebuffer = 0;
-    /// A copy is far cheaper than drawing the picture, but cannot go into several samples.
-    bool canBlit = false;
     /// Stands in for the window where the context has none.
     std::optional<gl::ColorTarget> offscreen;
     DrawStatistics statistics;
@@ -92,9 +88,6 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
     viewsUsed = 0;
     meshPainter.FreeUnused();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLES, &samples);
-    canBlit = samples == 0;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -117,21 +110,16 @@ void Graphics::Parts::DrawCamera(const Camera& camera) {
         views.emplace_back(quality, meshPainter, batchPainter, edgeFilter);
     // A viewport that is blown up far beyond the window is stretched, not given the memory.
     const Vec2i size = glm::min(pixels.size, 2.0f * Screen::PixelArea().size);
-    const gl::ColorTarget& picture = views[viewsUsed++].Draw(camera, size, statistics);
+    const GLuint picture = views[viewsUsed++].Draw(camera, size, statistics);
 
-    const bool opaque = camera.background && camera.background->a >= 1;
-    if (opaque && Vec2{picture.size} == pixels.size && canBlit) {
-        Blit(picture, pixels);
-        ++statistics.drawCalls;
-        return;
-    }
     Aim(pixels);
+    const bool opaque = camera.background && camera.background->a >= 1;
     (opaque ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     copyProgram.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glBindTexture(GL_TEXTURE_2D, picture);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDisable(GL_SCISSOR_TEST);
@@ -156,21 +144,6 @@ void Graphics::Parts::Aim(const Rect& pixels) const {
     glScissor(screen.min.x, screen.min.y, screen.size.x, screen.size.y);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-}
-
-void Graphics::Parts::Blit(const gl::ColorTarget& picture, const Rect& pixels) const {
-    // A copy ignores the scissor only when there is none, so it is cut to the screen here.
-    const Rect screen = Screen::PixelArea();
-    const Vec2i min{glm::max(pixels.min, screen.min)};
-    const Vec2i max{glm::min(pixels.Max(), screen.Max())};
-    if (glm::any(glm::lessThanEqual(max, min))) return;
-    const Vec2i from = min - Vec2i{pixels.min};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(from.x, from.y, from.x + max.x - min.x, from.y + max.y - min.y, min.x, min.y,
-                      max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 Graphics::Graphics() {

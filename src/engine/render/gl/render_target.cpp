@@ -76,7 +76,7 @@ bool SceneTarget::EndMeshes(const EdgeFilter& filter) const {
     return true;
 }
 
-const ColorTarget& SceneTarget::Resolve() const {
+GLuint SceneTarget::Resolve() const {
     if (smoothing.samples > 0) {
         const Vec2i size = resolved.size;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
@@ -84,7 +84,7 @@ const ColorTarget& SceneTarget::Resolve() const {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    return resolved;
+    return resolved.texture;
 }
 
 }  // namespace engine::gl

@@ -45,7 +45,7 @@ public:
     /// is drawn after that has soft edges of its own, and stays sharp. Returns whether it drew.
     bool EndMeshes(const EdgeFilter& filter) const;
     /// The texture with what was drawn. Changes the bound framebuffer.
-    const ColorTarget& Resolve() const;
+    GLuint Resolve() const;
 
 private:
     Smoothing smoothing;
