@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-// The brightness of each corner is the mean of the four pixels that meet there. A software
-// rasteriser reads the nine pixels one by one for far less than four blends of four, and runs every
-// line for every pixel, so only the taps along an edge are blended.
+// The brightness at each corner is the mean of the four pixels that meet there. A software
+// rasteriser reads the nine pixels one by one for far less than it pays for four blended taps, so
+// only the taps along an edge are blended.
 constexpr const char* FilterFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;

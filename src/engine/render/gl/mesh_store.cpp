@@ -74,7 +74,7 @@ Mesh SharingCorners(const Mesh& mesh) {
 }
 
 /// The same triangles with one corner for each place, as depth needs nothing else. A software
-/// rasteriser then moves each place once rather than once for each colour and normal it has.
+/// rasteriser then transforms each place once, not once for each colour and normal that meet there.
 std::vector<std::uint32_t> ByPlace(const Mesh& mesh) {
     std::map<std::tuple<float, float, float>, std::uint32_t> first;
     std::vector<std::uint32_t> indices;
