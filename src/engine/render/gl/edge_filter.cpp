@@ -3,10 +3,13 @@
 namespace engine::gl {
 namespace {
 
-// Each corner tap falls between four pixels, so that four taps see all eight neighbours.
+// The brightness at each corner is the mean of the four pixels that meet there. A software
+// rasteriser reads the nine pixels one by one for far less than it pays for four blended taps, so
+// only the taps along an edge are blended.
 constexpr const char* FilterFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
+uniform ivec2 lastTexel;
 in vec2 uv;
 out vec4 pixel;
 
@@ -20,13 +23,20 @@ float Brightness(vec4 c) {
     return dot(c.rgb, vec3(0.299, 0.587, 0.114));
 }
 
+float BrightnessAt(ivec2 at) {
+    return Brightness(texelFetch(picture, clamp(at, ivec2(0), lastTexel), 0));
+}
+
 void main() {
-    vec4 middle = texture(picture, uv);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(picture, at, 0);
     float m = Brightness(middle);
-    float nw = Brightness(texture(picture, uv + vec2(-0.5, 0.5) * texel));
-    float ne = Brightness(texture(picture, uv + vec2(0.5, 0.5) * texel));
-    float sw = Brightness(texture(picture, uv + vec2(-0.5, -0.5) * texel));
-    float se = Brightness(texture(picture, uv + vec2(0.5, -0.5) * texel));
+    float n = BrightnessAt(at + ivec2(0, 1)), s = BrightnessAt(at + ivec2(0, -1));
+    float e = BrightnessAt(at + ivec2(1, 0)), w = BrightnessAt(at + ivec2(-1, 0));
+    float nw = 0.25 * (m + n + w + BrightnessAt(at + ivec2(-1, 1)));
+    float ne = 0.25 * (m + n + e + BrightnessAt(at + ivec2(1, 1)));
+    float sw = 0.25 * (m + s + w + BrightnessAt(at + ivec2(-1, -1)));
+    float se = 0.25 * (m + s + e + BrightnessAt(at + ivec2(1, -1)));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
     if (brightest - darkest < max(LeastContrast, brightest * ShareOfBrightest)) {
@@ -45,8 +55,8 @@ void main() {
     vec4 wide = 0.5 * near + 0.25 * (texture(picture, uv - along * 0.5) +
                                      texture(picture, uv + along * 0.5));
     // Reaching too far crosses another edge.
-    float w = Brightness(wide);
-    pixel = w < darkest || w > brightest ? near : wide;
+    float blended = Brightness(wide);
+    pixel = blended < darkest || blended > brightest ? near : wide;
 })";
 
 }  // namespace
@@ -56,6 +66,7 @@ EdgeFilter::EdgeFilter() : program(FullScreenVertex, FilterFragment) {}
 void EdgeFilter::Draw(GLuint picture, Vec2i size) const {
     program.Use();
     program.Set("texel", 1.0f / Vec2{size});
+    glUniform2i(program.Location("lastTexel"), size.x - 1, size.y - 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glBindVertexArray(noVertices);

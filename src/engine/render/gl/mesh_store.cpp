@@ -73,6 +73,27 @@ Mesh SharingCorners(const Mesh& mesh) {
     return shared;
 }
 
+/// The same triangles with one corner for each place, as depth needs nothing else. A software
+/// rasteriser then transforms each place once, not once for each colour and normal that meet there.
+std::vector<std::uint32_t> ByPlace(const Mesh& mesh) {
+    std::map<std::tuple<float, float, float>, std::uint32_t> first;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (const std::uint32_t index : mesh.indices) {
+        const Vec3& place = mesh.vertices[index].position;
+        indices.push_back(first.try_emplace({place.x, place.y, place.z}, index).first->second);
+    }
+    return indices;
+}
+
+void SetInstanceAttributes() {
+    constexpr GLuint FirstOfInstance = 3;
+    for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
+        SetAttribute(FirstOfInstance + i, 4, GL_FLOAT, sizeof(MeshInstance), i * sizeof(Vec4));
+        glVertexAttribDivisor(FirstOfInstance + i, 1);
+    }
+}
+
 }  // namespace
 
 MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh), faceted(Faceted(*mesh)) {
@@ -84,21 +105,23 @@ MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh), faceted(Facete
     SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
-
-    constexpr GLuint FirstOfInstance = 3;
     glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
-        SetAttribute(FirstOfInstance + i, 4, GL_FLOAT, sizeof(MeshInstance), i * sizeof(Vec4));
-        glVertexAttribDivisor(FirstOfInstance + i, 1);
-    }
+    SetInstanceAttributes();
+
+    glBindVertexArray(depthLayout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, depthIndices, ByPlace(drawn), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    SetInstanceAttributes();
 }
 
 void MeshStore::Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
-                     DrawStatistics& statistics) {
+                     DrawStatistics& statistics, bool depthOnly) {
     if (instances.empty() || mesh->TriangleCount() == 0) return;
     const Stored& stored = StoredFor(mesh);
     const int count = static_cast<int>(instances.size());
-    glBindVertexArray(stored.layout);
+    glBindVertexArray(depthOnly ? stored.depthLayout : stored.layout);
     Fill(GL_ARRAY_BUFFER, stored.instances, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr,
                             count);

@@ -23,9 +23,10 @@ struct MeshInstance {
 /// Keeps meshes on the graphics card, from when they are first drawn until they are gone.
 class MeshStore {
 public:
-    /// One call with the program in use; none when there is nothing to draw.
+    /// One call with the program in use; none when there is nothing to draw. `depthOnly` feeds
+    /// the program positions alone, and shares each place among the triangles that meet there.
     void Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
-              DrawStatistics& statistics);
+              DrawStatistics& statistics, bool depthOnly = false);
     /// Whether each triangle of `mesh` has one normal and one colour at its three corners.
     bool IsFaceted(const SharedMesh& mesh) { return StoredFor(mesh).faceted; }
     /// Must come before each picture, as a new mesh may have the address of one that is gone.
@@ -38,8 +39,10 @@ private:
         std::weak_ptr<const Mesh> source;
         bool faceted;
         VertexArray layout;
+        VertexArray depthLayout;
         Buffer vertices;
         Buffer indices;
+        Buffer depthIndices;
         Buffer instances;
     };
 

@@ -93,7 +93,7 @@ void ShadowMap::Draw(const MeshList& meshes, const Detail& detail, const Program
         for (const MeshGroup& group : meshes.Groups()) {
             if (!wanted(group)) continue;
             glFrontFace(group.style.mirrored ? GL_CCW : GL_CW);
-            store.Draw(group.MeshAt(detail.simplification), group.casters, statistics);
+            store.Draw(group.MeshAt(detail.simplification), group.casters, statistics, true);
         }
         glFrontFace(GL_CW);
     };
@@ -120,7 +120,7 @@ void ShadowMap::Draw(const MeshList& meshes, const Detail& detail, const Program
         return !group.IsStill() && !(detail.blobShadows && group.IsCrowd());
     });
     if (detail.blobShadows) {
-        store.Draw(blob, BlobsUnder(meshes.CrowdFigures(Frustum(worldToClip))), statistics);
+        store.Draw(blob, BlobsUnder(meshes.CrowdFigures(Frustum(worldToClip))), statistics, true);
     }
     glCullFace(GL_BACK);
 }
