@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Plays the last wave of the last chapter in the real window, 540x960 on a virtual display, and
+# prints the game's resident memory: its peak, and the largest mappings when it was highest.
+# Usage: tools/window_memory.sh [BUILD_FOLDER] [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+seconds=${2:-40}
+for program in brassline playtest late_wave_save; do
+    [[ -x $build/$program ]] || { echo "Build $build/$program first" >&2; exit 1; }
+done
+
+folder=$(mktemp -d)
+game='' xvfb=''
+finish() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    [[ -n ${KEEP_SMAPS:-} ]] && cp "$folder/smaps" "$KEEP_SMAPS"
+    rm -rf "$folder"
+}
+trap finish EXIT
+
+"$build/late_wave_save" "$folder/data"
+cp -r "$folder/data" "$folder/probe"
+# The START button's rectangle in screen units, 1080 wide from the bottom left.
+rect=$(printf 'step 4\nui\n' |
+    "$build/playtest" --data-dir "$folder/probe" --scene scene_battle --size 540x960 --seed 1 |
+    grep -o '"name":"BtnStart"[^}]*' | sed 's/.*"rect":\[\(.*\)\].*/\1/')
+read -r x y width height <<<"${rect//,/ }"
+press_x=$(awk "BEGIN { print int(($x + $width / 2) / 2) }")
+press_y=$(awk "BEGIN { print int(960 - ($y + $height / 2) / 2) }")
+
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null &
+xvfb=$!
+sleep 1
+DISPLAY=$display "$build/brassline" --data-dir "$folder/data" --scene scene_battle \
+    --size 540x960 --seed 1 &
+game=$!
+window=$(DISPLAY=$display xdotool search --sync --pid "$game" --onlyvisible | head -1)
+sleep 4
+DISPLAY=$display xdotool mousemove --window "$window" "$press_x" "$press_y" click 1
+
+highest=0
+for ((sample = 0; sample < seconds * 5; ++sample)); do
+    rss=$(awk '/^Rss:/ { print $2 }' "/proc/$game/smaps_rollup" 2>/dev/null) || break
+    if ((rss > highest)); then
+        highest=$rss
+        cp "/proc/$game/smaps_rollup" "$folder/rollup"
+        cp "/proc/$game/smaps" "$folder/smaps"
+    fi
+    sleep 0.2
+done
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+
+echo "Peak resident memory: $((peak / 1024)) MB; highest sample $((highest / 1024)) MB, made of"
+awk '/^(Rss|Anonymous|Pss_File|Shared_Clean|Private_Clean):/ { printf "  %-14s %5d MB\n", $1, $2 / 1024 }' \
+    "$folder/rollup"
+echo "The largest mappings then (MB resident, MB mapped, what):"
+awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]" }
+     /^Size:/ { size = $2 }
+     /^Rss:/ { if ($2 >= 2048) printf "  %6.1f %7.1f  %s\n", $2 / 1024, size / 1024, name }' \
+    "$folder/smaps" | sort -rn | head -20
