@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include "engine/core/guard.h"
 #include "engine/core/screen.h"
@@ -48,6 +49,20 @@ Rect ToPixels(const Rect& area) {
     const Vec2 scale = screen.size / Screen::Size();
     const Vec2 min = glm::round(area.min * scale);
     return {screen.min + min, glm::round(area.Max() * scale) - min};
+}
+
+/// A software rasteriser takes megabytes in blocks of 64 KB for each picture and frees them once it
+/// is drawn. By default the allocator would give them back to the system at the end of each frame
+/// and fault them in again in the next; this keeps that much freed memory at the top of the heap.
+/// Blocks of the mapped size and more, such as a decoded atlas, still come straight from the
+/// system and go back to it, and with either option set the allocator no longer moves the limit.
+void KeepFreedMemoryAcrossFrames() {
+#ifdef __GLIBC__
+    constexpr int Kept = 32 << 20;
+    constexpr int Mapped = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, Kept);
+    mallopt(M_MMAP_THRESHOLD, Mapped);
+#endif
 }
 
 void RequireContext() {
@@ -148,6 +163,7 @@ void Graphics::Parts::Aim(const Rect& pixels) const {
 
 Graphics::Graphics() {
     RequireContext();
+    KeepFreedMemoryAcrossFrames();
     parts = std::make_unique<Parts>();
 }
 
