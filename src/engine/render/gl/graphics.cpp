@@ -53,13 +53,14 @@ Rect ToPixels(const Rect& area) {
 
 /// A software rasteriser takes megabytes in blocks of 64 KB for each picture and frees them once it
 /// is drawn. By default the allocator would give them back to the system at the end of each frame
-/// and fault them in again in the next; this keeps that much freed memory at the top of the heap.
-/// Blocks of the mapped size and more, such as a decoded atlas, still come straight from the
-/// system and go back to it, and with either option set the allocator no longer moves the limit.
+/// and fault them in again in the next; this keeps up to `Kept` of freed memory at the top of the
+/// heap. Setting it stops the allocator from adjusting its limits by itself, so the one for blocks
+/// that come straight from the system is set too: above every block that a frame takes, and below
+/// the pictures and buffers that are read once, which then go back to the system when freed.
 void KeepFreedMemoryAcrossFrames() {
 #ifdef __GLIBC__
-    constexpr int Kept = 32 << 20;
-    constexpr int Mapped = 16 << 20;
+    constexpr int Kept = 16 << 20;
+    constexpr int Mapped = 4 << 20;
     mallopt(M_TRIM_THRESHOLD, Kept);
     mallopt(M_MMAP_THRESHOLD, Mapped);
 #endif
