@@ -40,7 +40,7 @@ private:
         VertexArray layout;
         Buffer vertices;
         Buffer indices;
-        Buffer instances;
+        StreamBuffer instances;
     };
 
     Stored& StoredFor(const SharedMesh& mesh) {
