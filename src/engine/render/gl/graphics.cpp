@@ -31,8 +31,8 @@ struct Layer {
     Canvas* canvas = nullptr;
 };
 
-std::vector<Layer> LayersInOrder() {
-    std::vector<Layer> layers;
+void PutLayersInOrder(std::vector<Layer>& layers) {
+    layers.clear();
     Camera::Active().ForEach([&](Camera& camera) {
         layers.push_back({camera.sortOrder, &camera, nullptr});
     });
@@ -40,7 +40,6 @@ std::vector<Layer> LayersInOrder() {
         layers.push_back({canvas->sortOrder, nullptr, &*canvas});
     }
     std::ranges::stable_sort(layers, {}, &Layer::sortOrder);
-    return layers;
 }
 
 /// The whole pixels of the window that a rectangle of the screen covers.
@@ -90,6 +89,8 @@ struct Graphics::Parts {
     /// One for each camera of the last picture, in the order of drawing.
     std::deque<gl::CameraView> views;
     size_t viewsUsed = 0;
+    /// Kept from frame to frame for its storage.
+    std::vector<Layer> layers;
     /// Canvases that follow each other are painted together.
     Batch widgets;
     GLuint framebuffer = 0;
@@ -107,7 +108,8 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const Layer& layer : LayersInOrder()) {
+    PutLayersInOrder(layers);
+    for (const Layer& layer : layers) {
         if (layer.camera) {
             PaintWidgets();
             DrawCamera(*layer.camera);
