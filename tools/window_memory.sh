@@ -13,7 +13,7 @@ done
 folder=$(mktemp -d)
 game='' xvfb=''
 finish() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null
+    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     [[ -n ${KEEP_SMAPS:-} ]] && cp "$folder/smaps" "$KEEP_SMAPS"
@@ -42,6 +42,11 @@ window=$(DISPLAY=$display xdotool search --sync --pid "$game" --onlyvisible | he
 sleep 4
 DISPLAY=$display xdotool mousemove --window "$window" "$press_x" "$press_y" click 1
 
+# The main thread's faults and time in clock ticks: fields 10, 14 and 15 after its name.
+main_thread() { sed 's/.*) //' "/proc/$game/task/$game/stat" | awk '{ print $8, $12 + $13 }'; }
+read -r faults_before ticks_before < <(main_thread)
+began=$(date +%s.%N)
+
 highest=0
 for ((sample = 0; sample < seconds * 5; ++sample)); do
     rss=$(awk '/^Rss:/ { print $2 }' "/proc/$game/smaps_rollup" 2>/dev/null) || break
@@ -53,7 +58,12 @@ for ((sample = 0; sample < seconds * 5; ++sample)); do
     sleep 0.2
 done
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+read -r faults_after ticks_after < <(main_thread)
+frames=$(awk "BEGIN { print ($(date +%s.%N) - $began) * 60 }")
 
+awk "BEGIN { printf \"The main thread, at 60 frames a second: %.1f ms and %.0f page faults a frame\\n\",
+    ($ticks_after - $ticks_before) * 1000 / $(getconf CLK_TCK) / $frames,
+    ($faults_after - $faults_before) / $frames }"
 echo "Peak resident memory: $((peak / 1024)) MB; highest sample $((highest / 1024)) MB, made of"
 awk '/^(Rss|Anonymous|Pss_File|Shared_Clean|Private_Clean):/ { printf "  %-14s %5d MB\n", $1, $2 / 1024 }' \
     "$folder/rollup"
