@@ -59,7 +59,7 @@ Rect ToPixels(const Rect& area) {
 void KeepFreedMemoryAcrossFrames() {
 #ifdef __GLIBC__
     constexpr int Kept = 16 << 20;
-    constexpr int Mapped = 4 << 20;
+    constexpr int Mapped = 256 << 10;
     mallopt(M_TRIM_THRESHOLD, Kept);
     mallopt(M_MMAP_THRESHOLD, Mapped);
 #endif
