@@ -40,8 +40,12 @@ void Limit(void* limiter, Uint8* mix, int bytes) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
 
+int LevelOf(float volume) {
+    return static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME));
+}
+
 void SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, LevelOf(volume));
 }
 
 }  // namespace
@@ -60,6 +64,8 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
     Mix_SetPostMix(nullptr, nullptr);
+    StopStream();
+    streams.clear();
     chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -70,15 +76,36 @@ void Mixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-Mix_Chunk& Mixer::Decode(const AudioClip& clip) {
+void Mixer::FreeStream::operator()(_Mix_Music* stream) const {
+    Mix_FreeMusic(stream);
+}
+
+void Mixer::Decode(const AudioClip& clip) {
+    if (IsStreamed(clip)) {
+        OpenStream(clip);
+    } else {
+        DecodeWhole(clip);
+    }
+}
+
+Mix_Chunk& Mixer::DecodeWhole(const AudioClip& clip) {
     auto& chunk = chunks[&clip];
     if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
     if (!chunk) throw ResourceError(fmt::format("{}: {}", clip.file.string(), SDL_GetError()));
     return *chunk;
 }
 
+_Mix_Music& Mixer::OpenStream(const AudioClip& clip) {
+    auto& stream = streams[&clip];
+    if (!stream) stream.reset(Mix_LoadMUS(clip.file.c_str()));
+    if (!stream) throw ResourceError(fmt::format("{}: {}", clip.file.string(), SDL_GetError()));
+    return *stream;
+}
+
 void Mixer::Start(const Voice& voice, float volume) {
-    Mix_Chunk& chunk = Decode(*voice.clip);
+    if (IsStreamed(*voice.clip)) return StartStream(voice, volume);
+    if (voice.playback != Playback::OneShot && streamed.source == voice.source) StopStream();
+    Mix_Chunk& chunk = DecodeWhole(*voice.clip);
     const std::optional<int> channel = ChooseChannel(voice);
     if (!channel) return;
     channels[*channel] = {voice, Time::RealNow()};
@@ -114,13 +141,36 @@ std::optional<int> Mixer::ChooseChannel(const Voice& voice) const {
     return idle ? idle : oldest;
 }
 
+void Mixer::StartStream(const Voice& voice, float volume) {
+    _Mix_Music& stream = OpenStream(*voice.clip);
+    for (int i = 0; i < Channels; ++i) {
+        const Voice& playing = channels[i].voice;
+        if (playing.source != voice.source || playing.playback == Playback::OneShot) continue;
+        Mix_HaltChannel(i);
+        channels[i] = {};
+    }
+    StopStream();
+    streamed = voice;
+    Mix_VolumeMusic(LevelOf(volume));
+    // A count of 1 plays it once.
+    Mix_PlayMusic(&stream, voice.playback == Playback::Loop ? -1 : 1);
+}
+
+void Mixer::StopStream() {
+    if (!streamed.source) return;
+    Mix_HaltMusic();
+    streamed = {};
+}
+
 void Mixer::SetVolume(const AudioSource* source, float volume) {
     for (int i = 0; i < Channels; ++i) {
         if (channels[i].voice.source == source) SetChannelVolume(i, volume);
     }
+    if (streamed.source == source) Mix_VolumeMusic(LevelOf(volume));
 }
 
 void Mixer::Stop(const AudioSource* source) {
+    if (streamed.source == source) StopStream();
     for (int i = 0; i < Channels; ++i) {
         if (channels[i].voice.source != source) continue;
         Mix_HaltChannel(i);

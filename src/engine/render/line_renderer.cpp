@@ -2,12 +2,11 @@
 
 namespace engine {
 
-std::vector<Vec3> LineRenderer::Path() const {
-    std::vector<Vec3> path = points;
+void LineRenderer::Path(std::vector<Vec3>& path) const {
+    path.assign(points.begin(), points.end());
     if (!useWorldSpace) {
         for (Vec3& point : path) point = Object().ToWorld(point);
     }
-    return path;
 }
 
 }  // namespace engine

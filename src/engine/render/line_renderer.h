@@ -12,7 +12,7 @@ public:
     bool useWorldSpace = true;
 
 private:
-    std::vector<Vec3> Path() const override;
+    void Path(std::vector<Vec3>& path) const override;
 };
 
 }  // namespace engine

@@ -41,15 +41,29 @@ Vec3 Miter(Vec3 sideBefore, Vec3 sideAfter) {
     return side / std::max(lean, 1 / LongestMiter);
 }
 
-/// Empty for a path without length.
-std::vector<Joint> JointsOf(std::vector<Vec3> path, Vec3 eye) {
+/// The buffers of the ribbon being drawn. Ribbons are drawn on the main thread alone, one after
+/// another, so these serve them all and keep their storage from frame to frame.
+struct Scratch {
+    std::vector<Vec3> path;
+    std::vector<Joint> joints;
+    std::vector<float> cuts;
+    std::vector<Joint> withCuts;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+/// Empty for a path without length. `path` loses its repeated points.
+void FindJoints(std::vector<Vec3>& path, Vec3 eye, std::vector<Joint>& joints) {
+    joints.clear();
     const auto same = [](Vec3 a, Vec3 b) { return !(Distance(a, b) > SamePoint); };
     path.erase(std::unique(path.begin(), path.end(), same), path.end());
-    if (path.size() < 2) return {};
+    if (path.size() < 2) return;
 
     const size_t last = path.size() - 1;
     const bool closed = same(path.front(), path.back());
-    std::vector<Joint> joints;
     float length = 0;
     for (size_t i = 0; i <= last; ++i) {
         const Vec3 here = path[i];
@@ -60,23 +74,22 @@ std::vector<Joint> JointsOf(std::vector<Vec3> path, Vec3 eye) {
         joints.push_back({here, Miter(sideOf(here - before), sideOf(after - here)), length});
     }
     for (Joint& joint : joints) joint.progress /= length;
-    return joints;
 }
 
 /// Where a straight stretch must be cut: at the gradient's keys and where the sprite repeats.
-std::vector<float> CutsOf(const Gradient& gradient, Tiling tiling) {
-    std::vector<float> cuts;
+void FindCuts(const Gradient& gradient, Tiling tiling, std::vector<float>& cuts) {
+    cuts.clear();
     for (const auto& key : gradient.colorKeys) cuts.push_back(key.at);
     for (const auto& key : gradient.alphaKeys) cuts.push_back(key.at);
     for (int seam = 1; seam < tiling.At(1); ++seam) {
         cuts.push_back((seam - tiling.offset) / tiling.repeats);
     }
     std::ranges::sort(cuts);
-    return cuts;
 }
 
-std::vector<Joint> WithCuts(const std::vector<Joint>& joints, const std::vector<float>& cuts) {
-    std::vector<Joint> result{joints.front()};
+void AddCuts(const std::vector<Joint>& joints, const std::vector<float>& cuts,
+             std::vector<Joint>& result) {
+    result.assign(1, joints.front());
     auto cut = cuts.begin();
     for (const Joint& to : std::span(joints).subspan(1)) {
         for (; cut != cuts.end() && *cut < to.progress; ++cut) {
@@ -87,13 +100,14 @@ std::vector<Joint> WithCuts(const std::vector<Joint>& joints, const std::vector<
         }
         result.push_back(to);
     }
-    return result;
 }
 
 }  // namespace
 
 Bounds RibbonRenderer::WorldBounds() const {
-    const std::vector<Vec3> path = Path();
+    std::vector<Vec3>& path = Buffers().path;
+    path.clear();
+    Path(path);
     const Vec3 first = path.empty() ? Position() : path.front();
     const float reach = std::max(startWidth, endWidth) / 2;
     Bounds bounds{first, first};
@@ -102,11 +116,16 @@ Bounds RibbonRenderer::WorldBounds() const {
 }
 
 void RibbonRenderer::Draw(Batch& batch, const Viewpoint& viewpoint) const {
-    std::vector<Joint> joints = JointsOf(Path(), viewpoint.position);
-    if (joints.empty()) return;
+    Scratch& scratch = Buffers();
+    scratch.path.clear();
+    Path(scratch.path);
+    FindJoints(scratch.path, viewpoint.position, scratch.joints);
+    if (scratch.joints.empty()) return;
     const Sprite& picture = sprite ? *sprite : WhiteSprite();
     const Tiling tiling = sprite ? TilingOf(material) : Tiling{};
-    joints = WithCuts(joints, CutsOf(gradient, tiling));
+    FindCuts(gradient, tiling, scratch.cuts);
+    AddCuts(scratch.joints, scratch.cuts, scratch.withCuts);
+    const std::vector<Joint>& joints = scratch.withCuts;
 
     for (size_t i = 1; i < joints.size(); ++i) {
         const Joint& from = joints[i - 1];

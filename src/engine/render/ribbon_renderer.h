@@ -26,8 +26,9 @@ public:
     void Draw(Batch& batch, const Viewpoint& viewpoint) const override;
 
 protected:
-    /// In the world. A path that ends where it began is joined into a loop.
-    virtual std::vector<Vec3> Path() const = 0;
+    /// Puts its points in the world into `path`, which is empty. A path that ends where it began is
+    /// joined into a loop.
+    virtual void Path(std::vector<Vec3>& path) const = 0;
 };
 
 }  // namespace engine

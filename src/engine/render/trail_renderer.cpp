@@ -18,15 +18,14 @@ void TrailRenderer::OnUpdate() {
     }
 }
 
-std::vector<Vec3> TrailRenderer::Path() const {
-    std::vector<Vec3> path{Position()};
+void TrailRenderer::Path(std::vector<Vec3>& path) const {
+    path.push_back(Position());
     for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) path.push_back(mark->position);
     if (marks.size() > 1) {
         const double overdue = Time::Now() - time - marks[0].leftAt;
         const float slid = InverseLerp(0, marks[1].leftAt - marks[0].leftAt, overdue);
         path.back() = Lerp(marks[0].position, marks[1].position, slid);
     }
-    return path;
 }
 
 }  // namespace engine

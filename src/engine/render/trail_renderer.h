@@ -26,7 +26,7 @@ private:
 
     void OnEnable() override;
     void OnUpdate() override;
-    std::vector<Vec3> Path() const override;
+    void Path(std::vector<Vec3>& path) const override;
 
     /// The oldest first. That one may have expired: the tail slides from it to the next.
     std::vector<Mark> marks;

@@ -79,6 +79,33 @@ TEST_F(AudioTest, ALoopFollowsTheVolumeAndEndsWithItsObject) {
     }
 }
 
+TEST_F(AudioTest, ALongTrackIsStreamedAndFollowsItsSource) {
+    enum Ending { PlaysOn, Muted, Stopped, ReplacedByAShortLoop };
+    for (const Ending ending : {PlaysOn, Muted, Stopped, ReplacedByAShortLoop}) {
+        CapturePeak([&](const AudioClip* click) {
+            const AudioClip* track = LoadAudioClip("Sounds/Musics/battle_theme");
+            ASSERT_GT(track->seconds, Mixer::LongestDecoded);
+            AudioSource& source = NewSource();
+            source.clip = track;
+            source.loop = true;
+            source.Play();
+            if (ending == Muted) source.SetVolume(0);
+            if (ending == Stopped) source.Stop();
+            if (ending == ReplacedByAShortLoop) {
+                source.clip = click;
+                source.SetVolume(0.25f);
+                source.Play();
+            }
+        });
+        SCOPED_TRACE(static_cast<int>(ending));
+        if (ending == PlaysOn) {
+            EXPECT_GT(FinalPeak(), 0.05f);
+        } else {
+            EXPECT_NEAR(FinalPeak(), ending == ReplacedByAShortLoop ? 0.55f / 4 : 0, 0.005f);
+        }
+    }
+}
+
 TEST_F(AudioTest, ABarrageIsThinnedAndNeverClips) {
     const auto barrage = [&](float volume) {
         return CapturePeak([&](const AudioClip* clip) {

@@ -252,6 +252,34 @@ TEST_F(GraphicsTest, AGrowingCrowdShedsDetailButKeepsItsDrawCallsAndSomeShadow) 
     EXPECT_TRUE(Shows(On({-5, 0, 0}), SunlitClay));
 }
 
+TEST_F(GraphicsTest, CopiesAndSpritesThatComeAndGoBetweenFramesShowAsTheyAre) {
+    // The buffers of one frame are filled again in the next, with more, fewer, then more again.
+    constexpr int Places = 20;
+    const auto place = [](int i) { return Vec3{-5 + 2.5f * (i % 5), 0, -5 + 2.5f * (i / 5)}; };
+    const Vec3 besideIt{1.25f, 1, 0};
+    std::vector<Ref<SceneObject>> shown;
+    for (const int count : {8, 3, Places}) {
+        for (; std::ssize(shown) > count; shown.pop_back()) DestroyNow(shown.back());
+        while (std::ssize(shown) < count) {
+            const int i = static_cast<int>(shown.size());
+            SceneObject& cube = Add(CubeMesh(), place(i), Vec3{1}, Red, Shading::Unlit).Object();
+            auto& sprite =
+                CreateObject("Sprite", place(i) + besideIt).Add<SpriteRenderer>(&WhiteSprite());
+            sprite.billboard = true;
+            sprite.pixelsPerUnit = WhiteSprite().size.x;
+            sprite.color = Green;
+            sprite.Object().SetParent(cube);
+            shown.push_back(cube);
+        }
+        Draw();
+        for (int i = 0; i < Places; ++i) {
+            EXPECT_EQ(Shows(On(place(i)), Red), i < count) << count << " shown, at " << i;
+            EXPECT_EQ(Shows(On(place(i) + besideIt), Green), i < count)
+                << count << " shown, beside " << i;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, AReplacedMeshIsLetGoAndItsSuccessorShows) {
     MeshRenderer& renderer = Add(nullptr, {0, 0, 0}, Vec3{4}, White);
     std::weak_ptr<const Mesh> former;

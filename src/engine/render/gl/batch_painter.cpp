@@ -163,20 +163,23 @@ float LevelOf(const std::array<Vec2, 3>& pixels, const std::array<Vec2, 3>& texe
     return level <= 0.5f ? 0 : std::ceil(level + 0.5f) - 1;
 }
 
-template <class T>
-void Stream(GLenum target, const Buffer& buffer, const std::vector<T>& items) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
-}
-
 }  // namespace
 
 struct BatchPainter::Parts {
     /// The program with only what the run needs, set up for it.
     void UseProgramFor(const Batch::Run& run, const Mat4& viewProjection, bool chosenLevels) {
-        const std::string defines = DefinesFor(run, chosenLevels);
-        const auto [entry, isNew] =
-            programs.try_emplace(defines, VertexShader, FragmentShader, defines);
+        // The same choices as the defines, without making them each time.
+        const auto shading = static_cast<int>(run.shading);
+        const int choice = (shading << 3) | (run.hasGlyphs << 2) |
+                           ((run.texture && chosenLevels) << 1) | (run.texture != nullptr);
+        auto entry = programs.find(choice);
+        const bool isNew = entry == programs.end();
+        if (isNew) {
+            entry = programs
+                        .try_emplace(choice, VertexShader, FragmentShader,
+                                     DefinesFor(run, chosenLevels))
+                        .first;
+        }
         const Program& program = entry->second;
         program.Use();
         if (isNew) {
@@ -221,10 +224,11 @@ struct BatchPainter::Parts {
 
     VertexArray layout;
     std::vector<Batch::Vertex> leveled;
-    Buffer vertices;
-    Buffer indices;
+    StreamBuffer vertices;
+    StreamBuffer indices;
     TextureStore textures;
-    std::map<std::string, Program> programs;
+    /// By what they are chosen for, each compiled when it is first needed.
+    std::map<int, Program> programs;
 };
 
 BatchPainter::BatchPainter() : parts(std::make_unique<Parts>()) {
@@ -256,9 +260,10 @@ void BatchPainter::Draw(const Batch& batch, const Mat4& viewProjection,
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
     glBindVertexArray(parts->layout);
     const bool chosenLevels = IsFlat(viewProjection);
-    Stream(GL_ARRAY_BUFFER, parts->vertices,
-           chosenLevels ? parts->WithLevels(batch, viewProjection) : batch.Vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, parts->indices, batch.Indices());
+    parts->vertices.Fill<Batch::Vertex>(
+        GL_ARRAY_BUFFER,
+        chosenLevels ? parts->WithLevels(batch, viewProjection) : batch.Vertices());
+    parts->indices.Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, batch.Indices());
 
     Clipper clipper(viewProjection);
     for (const Batch::Run& run : batch.Runs()) {

@@ -11,15 +11,11 @@ namespace {
 constexpr int ShadowSizeStep = 256;
 constexpr int MaxShadowSize = 2048;
 
-struct FlatThing {
-    const FlatRenderer* renderer;
-    float depth;
-};
-
 /// In the order of drawing, with those that show through meshes at the end.
-std::vector<FlatThing> FlatThingsSeenBy(const Camera& camera, const Frustum& view) {
+void FindFlatThingsSeenBy(const Camera& camera, const Frustum& view,
+                          std::vector<FlatThing>& things) {
     const Vec3 forward = camera.Object().Forward();
-    std::vector<FlatThing> things;
+    things.clear();
     FlatRenderer::Active().ForEach([&](const FlatRenderer& renderer) {
         if (!(camera.layers >> renderer.Object().layer & 1)) return;
         Guarded(&renderer, "WorldBounds", [&] {
@@ -31,7 +27,6 @@ std::vector<FlatThing> FlatThingsSeenBy(const Camera& camera, const Frustum& vie
     std::ranges::stable_sort(things, {}, [](const FlatThing& thing) {
         return std::tuple(thing.renderer->onTop, thing.renderer->sortingOrder, -thing.depth);
     });
-    return things;
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ void CameraView::DrawFlatThings(const Camera& camera, const Mat4& worldToClip, V
                                 DrawStatistics& statistics) {
     const Viewpoint viewpoint{camera.Position(), camera.Object().Rotation(),
                               camera.ProjectionMatrix()[1][1] * size.y / 2};
-    const std::vector<FlatThing> things = FlatThingsSeenBy(camera, Frustum(worldToClip));
+    FindFlatThingsSeenBy(camera, Frustum(worldToClip), things);
     for (const bool onTop : {false, true}) {
         batch.Clear();
         for (const FlatThing& thing : things) {

@@ -8,6 +8,12 @@
 
 namespace engine::gl {
 
+/// A sprite, text, line or particle system in view, and how far along the camera's forward axis.
+struct FlatThing {
+    const FlatRenderer* renderer;
+    float depth;
+};
+
 /// What the device can afford.
 struct Quality {
     /// For the current context.
@@ -49,6 +55,8 @@ private:
     DetailBudget budget;
     MeshList meshes;
     Batch batch;
+    /// Kept from frame to frame for its storage.
+    std::vector<FlatThing> things;
     std::optional<ShadowMap> shadowMap;
     std::optional<SceneTarget> target;
 };

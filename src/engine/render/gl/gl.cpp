@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +62,17 @@ void Program::Set(const char* uniform, Vec4 value) const {
 
 void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void StreamBuffer::Fill(GLenum target, std::span<const std::byte> bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes.size() > capacity) {
+        capacity = std::max(bytes.size(), capacity + capacity / 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (!bytes.empty()) {
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+    }
 }
 
 void SetAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset) {

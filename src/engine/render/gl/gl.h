@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -34,6 +36,24 @@ using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 using Texture = Object<glGenTextures, glDeleteTextures>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// A buffer filled anew for each draw. Its storage only grows, so that the driver does not take and
+/// free it again each time that the amount changes.
+class StreamBuffer {
+public:
+    /// Binds it to `target` and fills it.
+    template <class T>
+    void Fill(GLenum target, std::span<const T> items) {
+        Fill(target, std::as_bytes(items));
+    }
+    void Fill(GLenum target, std::span<const std::byte> bytes);
+
+    operator GLuint() const { return buffer; }
+
+private:
+    Buffer buffer;
+    size_t capacity = 0;
+};
 
 /// A vertex shader for a triangle strip of four corners, drawn with no buffers, that covers the
 /// viewport and hands its fragments `uv` from 0 to 1.

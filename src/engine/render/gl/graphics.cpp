@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include "engine/core/guard.h"
 #include "engine/core/screen.h"
@@ -30,8 +31,8 @@ struct Layer {
     Canvas* canvas = nullptr;
 };
 
-std::vector<Layer> LayersInOrder() {
-    std::vector<Layer> layers;
+void PutLayersInOrder(std::vector<Layer>& layers) {
+    layers.clear();
     Camera::Active().ForEach([&](Camera& camera) {
         layers.push_back({camera.sortOrder, &camera, nullptr});
     });
@@ -39,7 +40,6 @@ std::vector<Layer> LayersInOrder() {
         layers.push_back({canvas->sortOrder, nullptr, &*canvas});
     }
     std::ranges::stable_sort(layers, {}, &Layer::sortOrder);
-    return layers;
 }
 
 /// The whole pixels of the window that a rectangle of the screen covers.
@@ -48,6 +48,21 @@ Rect ToPixels(const Rect& area) {
     const Vec2 scale = screen.size / Screen::Size();
     const Vec2 min = glm::round(area.min * scale);
     return {screen.min + min, glm::round(area.Max() * scale) - min};
+}
+
+/// A software rasteriser takes megabytes in blocks of 64 KB for each picture and frees them once it
+/// is drawn. By default the allocator would give them back to the system at the end of each frame
+/// and fault them in again in the next; this keeps up to `Kept` of freed memory at the top of the
+/// heap. Setting it stops the allocator from adjusting its limits by itself, so the one for blocks
+/// that come straight from the system is set too: above every block that a frame takes, and below
+/// the pictures and buffers that are read once, which then go back to the system when freed.
+void KeepFreedMemoryAcrossFrames() {
+#ifdef __GLIBC__
+    constexpr int Kept = 16 << 20;
+    constexpr int Mapped = 256 << 10;
+    mallopt(M_TRIM_THRESHOLD, Kept);
+    mallopt(M_MMAP_THRESHOLD, Mapped);
+#endif
 }
 
 void RequireContext() {
@@ -74,6 +89,8 @@ struct Graphics::Parts {
     /// One for each camera of the last picture, in the order of drawing.
     std::deque<gl::CameraView> views;
     size_t viewsUsed = 0;
+    /// Kept from frame to frame for its storage.
+    std::vector<Layer> layers;
     /// Canvases that follow each other are painted together.
     Batch widgets;
     GLuint framebuffer = 0;
@@ -91,7 +108,8 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const Layer& layer : LayersInOrder()) {
+    PutLayersInOrder(layers);
+    for (const Layer& layer : layers) {
         if (layer.camera) {
             PaintWidgets();
             DrawCamera(*layer.camera);
@@ -148,6 +166,7 @@ void Graphics::Parts::Aim(const Rect& pixels) const {
 
 Graphics::Graphics() {
     RequireContext();
+    KeepFreedMemoryAcrossFrames();
     parts = std::make_unique<Parts>();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/mesh_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace engine::gl {
@@ -92,7 +94,18 @@ void MeshList::SortNearToFar(Vec3 forward) {
     const auto depth = [&](const MeshInstance& copy) {
         return glm::dot(Vec3{copy.rows[0].w, copy.rows[1].w, copy.rows[2].w}, forward);
     };
-    for (MeshGroup& group : groups) std::ranges::stable_sort(group.seen, {}, depth);
+    // As a stable sort, but in storage kept from frame to frame: ties keep their order. A copy
+    // whose place is not a number goes last, rather than breaking the order.
+    for (MeshGroup& group : groups) {
+        order.clear();
+        for (std::uint32_t i = 0; i < group.seen.size(); ++i) {
+            const float away = depth(group.seen[i]);
+            order.emplace_back(std::isnan(away) ? std::numeric_limits<float>::infinity() : away, i);
+        }
+        std::ranges::sort(order);
+        sorted.assign(group.seen.begin(), group.seen.end());
+        for (size_t k = 0; k < order.size(); ++k) group.seen[k] = sorted[order[k].second];
+    }
 }
 
 void MeshList::FindCasters(const Frustum& sunView) {

@@ -76,6 +76,9 @@ private:
     std::map<std::pair<const Mesh*, MeshStyle>, size_t> groupIndex;
     std::vector<Caster> casters;
     std::optional<Bounds> litBounds;
+    /// For sorting.
+    std::vector<std::pair<float, std::uint32_t>> order;
+    std::vector<MeshInstance> sorted;
 };
 
 }  // namespace engine::gl

@@ -95,15 +95,19 @@ MeshPainter::Programs MeshPainter::Prepare(const Camera& camera, const ShadowMap
         // Without shadows, both would be the same program.
         const bool cornerShadows = atCorners && taps > 0;
         for (const bool faceted : {false, true}) {
-            const std::string defines = fmt::format(
-                "#define SHADOW_TAPS {}\n#define SHADOW_AT_CORNERS {}\n#define LAMPS {}\n"
-                "#define FACETED {}",
-                taps, int{cornerShadows}, lampSlots, int{faceted});
-            const Program& program =
-                programs
-                    .try_emplace({taps, cornerShadows, lampSlots, faceted}, shaders::MeshVertex,
-                                 shaders::MeshFragment, defines)
-                    .first->second;
+            const auto choice = std::tuple(taps, cornerShadows, lampSlots, faceted);
+            auto entry = programs.find(choice);
+            if (entry == programs.end()) {
+                const std::string defines = fmt::format(
+                    "#define SHADOW_TAPS {}\n#define SHADOW_AT_CORNERS {}\n#define LAMPS {}\n"
+                    "#define FACETED {}",
+                    taps, int{cornerShadows}, lampSlots, int{faceted});
+                entry =
+                    programs
+                        .try_emplace(choice, shaders::MeshVertex, shaders::MeshFragment, defines)
+                        .first;
+            }
+            const Program& program = entry->second;
             program.Use();
             program.Set("worldToClip", worldToClip);
             SetLighting(program, camera.lighting);
@@ -133,7 +137,7 @@ void MeshPainter::Aim(const MeshGroup& group, const Detail& detail, const Progra
 
 void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const Programs& programs,
                             DrawStatistics& statistics) {
-    std::vector<const MeshGroup*> solid;
+    solid.clear();
     for (const MeshGroup& group : meshes.Groups()) {
         if (!group.style.blended && !group.seen.empty()) solid.push_back(&group);
     }
@@ -151,12 +155,7 @@ void MeshPainter::DrawSolid(const MeshList& meshes, const Detail& detail, const 
 
 void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail,
                               const Programs& programs, Vec3 eye, DrawStatistics& statistics) {
-    struct Copy {
-        const MeshGroup* group;
-        const MeshInstance* instance;
-        float distance;
-    };
-    std::vector<Copy> copies;
+    copies.clear();
     for (const MeshGroup& group : meshes.Groups()) {
         if (!group.style.blended) continue;
         // Added light needs no order, so it comes last and stays in its groups.
@@ -171,7 +170,7 @@ void MeshPainter::DrawBlended(const MeshList& meshes, const Detail& detail,
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    std::vector<MeshInstance> run;
+    run.clear();
     for (size_t i = 0; i < copies.size(); ++i) {
         const MeshGroup* group = copies[i].group;
         run.push_back(*copies[i].instance);

@@ -29,6 +29,12 @@ private:
     /// are small), then for smooth meshes and for faceted ones, which take their light from one
     /// corner.
     using Programs = std::array<std::array<const Program*, 2>, 2>;
+    /// A blended copy, and how far it is from the eye.
+    struct Copy {
+        const MeshGroup* group;
+        const MeshInstance* instance;
+        float distance;
+    };
 
     Programs Prepare(const Camera& camera, const ShadowMap* shadows);
     /// Uses the program for `mesh`, and sets `style` in it unless it is set already.
@@ -46,6 +52,10 @@ private:
     std::map<std::tuple<int, bool, int, bool>, Program> programs;
     const Program* aimedProgram = nullptr;
     std::optional<MeshStyle> aimedStyle;
+    // Kept from frame to frame for their storage.
+    std::vector<const MeshGroup*> solid;
+    std::vector<Copy> copies;
+    std::vector<MeshInstance> run;
 };
 
 }  // namespace engine::gl

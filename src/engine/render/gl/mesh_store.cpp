@@ -119,10 +119,10 @@ MeshStore::Stored::Stored(const SharedMesh& mesh) : source(mesh), faceted(Facete
 void MeshStore::Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
                      DrawStatistics& statistics, bool depthOnly) {
     if (instances.empty() || mesh->TriangleCount() == 0) return;
-    const Stored& stored = StoredFor(mesh);
+    Stored& stored = StoredFor(mesh);
     const int count = static_cast<int>(instances.size());
     glBindVertexArray(depthOnly ? stored.depthLayout : stored.layout);
-    Fill(GL_ARRAY_BUFFER, stored.instances, instances, GL_STREAM_DRAW);
+    stored.instances.Fill(GL_ARRAY_BUFFER, instances);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr,
                             count);
     ++statistics.drawCalls;

@@ -43,7 +43,7 @@ private:
         Buffer vertices;
         Buffer indices;
         Buffer depthIndices;
-        Buffer instances;
+        StreamBuffer instances;
     };
 
     Stored& StoredFor(const SharedMesh& mesh) {
