@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -34,12 +35,31 @@ private:
         std::vector<int> parts;
     };
 
+    /// The parts' objects, for a rig that poses its parts in every frame: looking each up in the
+    /// entity table would cost a wait on memory for every part of every rig. The pointers hold
+    /// while the root's subtree has lost nothing, and the parts lay in it when they were taken.
+    struct Bones {
+        Bones() = default;
+        /// A copy's parts are other objects.
+        Bones(const Bones&) {}
+        Bones& operator=(const Bones&) = delete;
+
+        const SceneObject* root = nullptr;
+        std::uint32_t losses = 0;
+        /// Empty when some part lies outside the root's subtree, and must be looked up.
+        std::vector<SceneObject*> objects;
+        bool current = false;
+    };
+
     static constexpr int NoPart = -1;
 
     const Binding& BindingOf(SceneObject& root, const Clip& clip);
     int PartFor(SceneObject& object);
+    /// Null for a part that is gone.
+    const std::vector<SceneObject*>* FindBones();
 
     std::vector<Part> parts;
+    Bones bones;
     int intervals = 1;
     /// For each part. Kept apart because most frames do not need it.
     std::vector<Pose> fadeFrom;
