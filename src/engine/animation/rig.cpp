@@ -9,6 +9,9 @@ namespace {
 
 /// How many parts ahead of its turn a part's object is asked for.
 constexpr std::size_t BoneAhead = 2;
+/// `FetchAhead` asks for the memory of this many parts; the processor follows a longer run by
+/// itself.
+constexpr std::size_t PartsFetched = 8;
 
 Pose PoseOf(const SceneObject& object) {
     return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
@@ -87,6 +90,14 @@ void Rig::Show(float progress, float weight) {
 void Rig::Rest() {
     for (Part& part : parts) part.track = nullptr;
     Show(0, 1);
+}
+
+void Rig::FetchAhead() const {
+    const auto* part = reinterpret_cast<const char*>(parts.data());
+    const auto* const end =
+        reinterpret_cast<const char*>(parts.data() + std::min(parts.size(), PartsFetched));
+    for (; part < end; part += 64) __builtin_prefetch(part);
+    __builtin_prefetch(bones.objects.data());
 }
 
 const std::vector<SceneObject*>* Rig::FindBones() {

@@ -20,6 +20,9 @@ public:
     /// Drops the clip and puts the parts back.
     void Rest();
 
+    /// Asks for the memory of what the next `Show` reads first, a little before it is called.
+    void FetchAhead() const;
+
 private:
     struct Part {
         Ref<SceneObject> object;
