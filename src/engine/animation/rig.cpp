@@ -109,7 +109,7 @@ const std::vector<SceneObject*>* Rig::FindBones() {
         for (const Part& part : parts) {
             SceneObject* object = part.object.Get();
             if (object && !object->IsUnder(*bones.root)) {
-                // Its end would not show in the count.
+                // It could end without a change of the count: look every part up.
                 bones.objects.clear();
                 break;
             }

@@ -58,7 +58,7 @@ private:
 
     const Binding& BindingOf(SceneObject& root, const Clip& clip);
     int PartFor(SceneObject& object);
-    /// Null for a part that is gone.
+    /// Each part's object, or null for one that is gone; null when they must be looked up.
     const std::vector<SceneObject*>* FindBones();
 
     std::vector<Part> parts;

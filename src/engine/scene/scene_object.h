@@ -198,8 +198,9 @@ public:
     void AddWatcher(MoveWatcher& watcher);
     void RemoveWatcher(MoveWatcher& watcher);
 
-    /// Changes whenever an object leaves its subtree, however deep: until it does, the memory of
-    /// every object in the subtree lasts, so a plain pointer to one taken at the same count holds.
+    /// Changes whenever an object leaves its subtree, however deep: until it does, every object in
+    /// the subtree stays in memory, so a plain pointer to one that was taken at the same count
+    /// holds.
     std::uint32_t SubtreeLosses() const { return subtreeLosses; }
 
 private:
