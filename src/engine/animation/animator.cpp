@@ -150,7 +150,16 @@ void Animator::ShowPose() {
 }
 
 void UpdateAnimators() {
-    animators.ForEach([](Animator& animator) { animator.Step(); });
+    // A step reads the animator from end to end, then its rig's parts, which lie elsewhere.
+    const auto fetchFar = [](const Animator& animator) {
+        __builtin_prefetch(&animator);
+        __builtin_prefetch(&animator.controller);
+        __builtin_prefetch(&animator.clip);
+        __builtin_prefetch(&animator.fadeElapsed);
+        __builtin_prefetch(&animator.rig);
+    };
+    const auto fetchNear = [](const Animator& animator) { animator.rig.FetchAhead(); };
+    animators.ForEach([](Animator& animator) { animator.Step(); }, fetchFar, fetchNear);
 }
 
 }  // namespace engine

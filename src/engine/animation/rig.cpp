@@ -7,6 +7,12 @@
 namespace engine {
 namespace {
 
+/// How many parts ahead of its turn a part's object is asked for.
+constexpr std::size_t BoneAhead = 2;
+/// `FetchAhead` asks for the memory of this many parts; the processor follows a longer run by
+/// itself.
+constexpr std::size_t PartsFetched = 8;
+
 Pose PoseOf(const SceneObject& object) {
     return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
 }
@@ -37,6 +43,9 @@ void Apply(const Pose& pose, Pose::Channels channels, SceneObject& object) {
 }  // namespace
 
 void Rig::Begin(SceneObject& root, const Clip& clip) {
+    // The clip may bring new parts.
+    bones.root = &root;
+    bones.current = false;
     for (Part& part : parts) part.track = nullptr;
     if (clip) {
         intervals = clip->intervals;
@@ -58,9 +67,15 @@ void Rig::Show(float progress, float weight) {
     const float place = progress * static_cast<float>(intervals);
     const int index = std::min(static_cast<int>(place), intervals - 1);
     const float t = place - static_cast<float>(index);
+    const std::vector<SceneObject*>* const found = FindBones();
     for (std::size_t i = 0; i < parts.size(); ++i) {
+        // A part's object lies apart from the rig and from the other parts.
+        if (found && i + BoneAhead < found->size() && (*found)[i + BoneAhead]) {
+            __builtin_prefetch((*found)[i + BoneAhead]);
+        }
         Part& part = parts[i];
-        SceneObject* object = part.moved ? part.object.Get() : nullptr;
+        if (!part.moved) continue;
+        SceneObject* object = found ? (*found)[i] : part.object.Get();
         if (!object) continue;
         const Pose pose = part.track ? Sample(*part.track, index, t, part.rest) : part.rest;
         if (weight < 1) {
@@ -75,6 +90,33 @@ void Rig::Show(float progress, float weight) {
 void Rig::Rest() {
     for (Part& part : parts) part.track = nullptr;
     Show(0, 1);
+}
+
+void Rig::FetchAhead() const {
+    const auto* part = reinterpret_cast<const char*>(parts.data());
+    const auto* const end =
+        reinterpret_cast<const char*>(parts.data() + std::min(parts.size(), PartsFetched));
+    for (; part < end; part += 64) __builtin_prefetch(part);
+    __builtin_prefetch(bones.objects.data());
+}
+
+const std::vector<SceneObject*>* Rig::FindBones() {
+    if (!bones.root) return nullptr;
+    if (!bones.current || bones.losses != bones.root->SubtreeLosses()) {
+        bones.current = true;
+        bones.losses = bones.root->SubtreeLosses();
+        bones.objects.clear();
+        for (const Part& part : parts) {
+            SceneObject* object = part.object.Get();
+            if (object && !object->IsUnder(*bones.root)) {
+                // It could end without a change of the count: look every part up.
+                bones.objects.clear();
+                break;
+            }
+            bones.objects.push_back(object);
+        }
+    }
+    return bones.objects.size() == parts.size() ? &bones.objects : nullptr;
 }
 
 const Rig::Binding& Rig::BindingOf(SceneObject& root, const Clip& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -19,6 +20,9 @@ public:
     /// Drops the clip and puts the parts back.
     void Rest();
 
+    /// Asks for the memory of what the next `Show` reads first, a little before it is called.
+    void FetchAhead() const;
+
 private:
     struct Part {
         Ref<SceneObject> object;
@@ -34,12 +38,31 @@ private:
         std::vector<int> parts;
     };
 
+    /// The parts' objects, for a rig that poses its parts in every frame: looking each up in the
+    /// entity table would cost a wait on memory for every part of every rig. The pointers hold
+    /// while the root's subtree has lost nothing, and the parts lay in it when they were taken.
+    struct Bones {
+        Bones() = default;
+        /// A copy's parts are other objects.
+        Bones(const Bones&) {}
+        Bones& operator=(const Bones&) = delete;
+
+        const SceneObject* root = nullptr;
+        std::uint32_t losses = 0;
+        /// Empty when some part lies outside the root's subtree, and must be looked up.
+        std::vector<SceneObject*> objects;
+        bool current = false;
+    };
+
     static constexpr int NoPart = -1;
 
     const Binding& BindingOf(SceneObject& root, const Clip& clip);
     int PartFor(SceneObject& object);
+    /// Each part's object, or null for one that is gone; null when they must be looked up.
+    const std::vector<SceneObject*>* FindBones();
 
     std::vector<Part> parts;
+    Bones bones;
     int intervals = 1;
     /// For each part. Kept apart because most frames do not need it.
     std::vector<Pose> fadeFrom;

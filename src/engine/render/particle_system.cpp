@@ -11,6 +11,9 @@ namespace {
 
 /// Keeps a frame from holding endless rounds.
 constexpr float ShortestRound = 0.01f;
+/// A step asks ahead for the memory of this many of a system's particles; the processor follows a
+/// longer run by itself.
+constexpr std::size_t ParticlesFetched = 8;
 
 ActiveList<ParticleSystem> systems;
 
@@ -187,16 +190,19 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
 }
 
 void UpdateParticles() {
-    // A step reads the system far apart: its settings, its particles and its object.
+    // A step reads the system far apart: its state and the head of its settings, two more lines
+    // of the settings, its particles and its object.
     const auto fetchFar = [](const ParticleSystem& system) {
         __builtin_prefetch(&system);
-        __builtin_prefetch(&system.settings.duration);
-        __builtin_prefetch(&system.settings.worldSpace);
+        __builtin_prefetch(&system.emitting);
+        __builtin_prefetch(&system.settings.maxParticles);
         __builtin_prefetch(&system.settings.gravity);
-        __builtin_prefetch(&system.particles);
     };
     const auto fetchNear = [](const ParticleSystem& system) {
-        __builtin_prefetch(system.particles.data());
+        const auto* line = reinterpret_cast<const char*>(system.particles.data());
+        const auto* const end = reinterpret_cast<const char*>(
+            system.particles.data() + std::min(system.particles.size(), ParticlesFetched));
+        for (; line < end; line += 64) __builtin_prefetch(line);
         __builtin_prefetch(&system.Object());
     };
     systems.ForEach([](ParticleSystem& system) { system.Step(); }, fetchFar, fetchNear);

@@ -26,6 +26,18 @@ public:
         float lifetime = 1;
     };
 
+private:
+    // A crowded battle steps thousands of systems in every frame, each far from the last. What a
+    // step reads of one comes in a cache line of its own, followed at once by the settings, whose
+    // head (the rate and the bursts) shares that line; the step reads only two more of theirs.
+
+    alignas(64) bool emitting = false;
+    float roundTime = 0;
+    /// The fraction of a particle that the rate still owes.
+    float owed = 0;
+    std::vector<Particle> particles;
+
+public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {}
 
@@ -67,11 +79,6 @@ private:
     float SizeOf(const Particle& particle) const;
     void DrawParticles(Batch& batch, const Mat4& space, Quat facing, Color tint) const;
 
-    std::vector<Particle> particles;
-    bool emitting = false;
-    float roundTime = 0;
-    /// The fraction of a particle that the rate still owes.
-    float owed = 0;
     /// Where the object stood a frame ago.
     std::optional<Vec3> lastPosition;
     ListPlace stepPlace;

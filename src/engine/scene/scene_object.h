@@ -49,6 +49,9 @@ class alignas(64) SceneObject final : public Entity {
     /// Worked out again only after a move.
     mutable bool worldMatrixStale = true;
     mutable bool worldRotationStale = true;
+    /// Grows whenever an object leaves its subtree, destroyed or moved elsewhere: pointers into
+    /// the subtree that were taken at one count are good for as long as it stays.
+    std::uint32_t subtreeLosses = 0;
 
     alignas(64) Vec3 localPosition{0};
     Vec3 localScale{1};
@@ -194,6 +197,11 @@ public:
     /// A watcher watches one object, and must be removed before either ends.
     void AddWatcher(MoveWatcher& watcher);
     void RemoveWatcher(MoveWatcher& watcher);
+
+    /// Changes whenever an object leaves its subtree, however deep: until it does, every object in
+    /// the subtree stays in memory, so a plain pointer to one that was taken at the same count
+    /// holds.
+    std::uint32_t SubtreeLosses() const { return subtreeLosses; }
 
 private:
     friend class detail::World;

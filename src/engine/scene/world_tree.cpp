@@ -73,6 +73,7 @@ void World::Link(SceneObject& object, SceneObject* parent) {
 void World::Unlink(SceneObject& object) {
     if (object.rect) object.rect->OnPlaceChanged();
     if (object.parent) object.parent->children.Erase(&object);
+    for (SceneObject* above = object.parent; above; above = above->parent) ++above->subtreeLosses;
     roots.Remove(object.rootPlace);
     object.parent = nullptr;
 }

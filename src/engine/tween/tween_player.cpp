@@ -18,7 +18,7 @@ constexpr int MaxPassesAtOnce = 1000;
 }  // namespace
 
 TweenPlayer::TweenPlayer(const Entity& subject, float seconds)
-    : length(seconds > 0 ? seconds : 0), subject(subject.Id()) {}
+    : subject(subject.Id()), length(seconds > 0 ? seconds : 0) {}
 
 TweenPlayer* TweenPlayer::Find(Handle handle) {
     auto* player = static_cast<TweenPlayer*>(Resolve(handle));

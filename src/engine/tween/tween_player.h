@@ -13,27 +13,50 @@ namespace engine::detail {
 /// its own it only lets time pass; subclasses show something. Any callback may end it, so it checks
 /// `Alive` after each. Its memory lasts to the end of the tweens' turn.
 class TweenPlayer : public Entity {
+    // What the scheduler reads of every player in every turn comes first, in the cache line that
+    // it shares with the entity's own fields, and what a playing tween reads next follows in the
+    // second: a turn visits thousands of players that lie all over memory. Callbacks other than
+    // `onUpdate`, and the id, are read far less often.
+
+    Handle subject;
+    bool ended = false;
+    bool started = false;
+    bool completionRan = false;
+
 public:
     using Callback = std::function<void()>;
+
+    bool realTime = false;
+    bool relative = false;
+    /// A sequence drives it, and not the scheduler.
+    bool nested = false;
+    Loop loop = Loop::Restart;
+    Ease ease = Ease::OutQuad;
+    int passes = 1;
+    float overshoot = DefaultOvershoot;
+    std::optional<Handle> owner;
+
+private:
+    int passesDone = 0;
+    double elapsed = 0;
+    /// Counted from after its delay.
+    double position = NotPlaying;
+
+protected:
+    /// Of one pass.
+    double length;
+
+public:
+    double delay = 0;
+    Callback onUpdate;
+    std::string id;
+    Callback onStart, onPassComplete, onComplete, onKill;
 
     /// It ends with `subject`.
     TweenPlayer(const Entity& subject, float seconds);
 
     /// Null when the tween has ended.
     static TweenPlayer* Find(Handle handle);
-
-    Ease ease = Ease::OutQuad;
-    float overshoot = DefaultOvershoot;
-    double delay = 0;
-    int passes = 1;
-    Loop loop = Loop::Restart;
-    bool realTime = false;
-    bool relative = false;
-    /// A sequence drives it, and not the scheduler.
-    bool nested = false;
-    std::string id;
-    std::optional<Handle> owner;
-    Callback onStart, onUpdate, onPassComplete, onComplete, onKill;
 
     Handle Subject() const { return subject; }
     /// Once it has ended it no longer `Exists`; this knows it without a look at the entities.
@@ -61,9 +84,6 @@ protected:
 
     bool SubjectsExist() const { return Resolve(subject) && (!owner || Resolve(*owner)); }
 
-    /// Of one pass.
-    double length;
-
 private:
     static constexpr double NotPlaying = -1;
 
@@ -77,15 +97,6 @@ private:
     void ShowPass(int pass, double time);
     void End(bool completing);
     void Run(Callback& callback, const char* step);
-
-    Handle subject;
-    double elapsed = 0;
-    /// Counted from after its delay.
-    double position = NotPlaying;
-    int passesDone = 0;
-    bool started = false;
-    bool completionRan = false;
-    bool ended = false;
 };
 
 /// Hands a new player to the scheduler. `KillTweensOf` finds it when it `changesSubject`.

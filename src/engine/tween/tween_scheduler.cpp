@@ -13,7 +13,11 @@ namespace {
 using detail::TweenPlayer;
 using Players = std::vector<std::unique_ptr<TweenPlayer>>;
 
-constexpr std::size_t FetchAhead = 4;
+/// How many steps ahead of its turn a player, the entity slot of its subject, and its subject are
+/// asked for: each is known only once the one before it has arrived.
+constexpr std::size_t PlayerAhead = 6;
+constexpr std::size_t SlotAhead = 4;
+constexpr std::size_t SubjectAhead = 2;
 
 struct Registry {
     /// Oldest first. Those that have ended stay to the end of the tweens' turn.
@@ -90,9 +94,20 @@ void TweenScheduler::Update() {
     std::size_t kept = 0;
     const std::size_t count = players.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Players lie all over memory: asking for one a few steps ahead overlaps the waits.
-        if (i + FetchAhead < count && players[i + FetchAhead]) {
-            __builtin_prefetch(players[i + FetchAhead].get());
+        // Players and their subjects lie all over memory: asking for them a few steps ahead
+        // overlaps the waits.
+        if (i + PlayerAhead < count && players[i + PlayerAhead]) {
+            __builtin_prefetch(players[i + PlayerAhead].get());
+        }
+        if (i + SlotAhead < count && players[i + SlotAhead]) {
+            __builtin_prefetch(&detail::entitySlots[players[i + SlotAhead]->Subject().index]);
+        }
+        if (i + SubjectAhead < count && players[i + SubjectAhead]) {
+            const TweenPlayer& next = *players[i + SubjectAhead];
+            if (const Entity* subject = detail::Resolve(next.Subject())) {
+                __builtin_prefetch(subject);
+            }
+            __builtin_prefetch(reinterpret_cast<const char*>(&next) + 64);
         }
         TweenPlayer& player = *players[i];
         if (!player.nested && !player.Ended()) {

@@ -74,6 +74,24 @@ TEST_F(AnimatorTest, UnknownNamesAreFailuresAndLostPartsAreSkipped) {
     EXPECT_EQ(TakeFailures(), 2);
 }
 
+TEST_F(AnimatorTest, APartMovesOnWhereverItGoesAndIsSkippedOnceItIsDestroyed) {
+    animator.Play("Lift", Animator::Repeat::Loop);
+    Run(0.25f);
+    SceneObject& copy = Instantiate(model);
+    SceneObject& elsewhere = CreateObject("Elsewhere");
+    arm.SetParent(elsewhere, Keep::Local);
+    Run(0.25f);
+    EXPECT_NEAR(arm.LocalPosition().y, 2, 1e-3);
+    EXPECT_NEAR(copy.Find("Body/Arm")->LocalPosition().y, 2, 1e-3);
+
+    // One dies outside its model, the other with its parent inside it.
+    DestroyNow(elsewhere);
+    DestroyNow(copy.Child(0));
+    Run(0.5f);
+    EXPECT_EQ(TakeFailures(), 0);
+    EXPECT_TRUE(copy.Exists());
+}
+
 /// The shipped controller, driven as the units drive it.
 class StandardControllerTest : public AnimatorTest {
 protected:
