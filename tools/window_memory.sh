@@ -17,12 +17,18 @@ done
 
 folder=$(mktemp -d)
 game='' xvfb=''
+# Every step runs even when one before it fails, and the script keeps the status it ends with.
 finish() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    [[ -n ${KEEP_SMAPS:-} ]] && cp "$folder/smaps" "$KEEP_SMAPS"
+    local status=$?
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    if [[ -n ${KEEP_SMAPS:-} && -f $folder/smaps ]]; then cp "$folder/smaps" "$KEEP_SMAPS"; fi
     rm -rf "$folder"
+    exit "$status"
 }
 trap finish EXIT
 

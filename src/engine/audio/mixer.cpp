@@ -153,7 +153,10 @@ void Mixer::StartStream(const Voice& voice, float volume) {
     streamed = voice;
     Mix_VolumeMusic(LevelOf(volume));
     // A count of 1 plays it once.
-    Mix_PlayMusic(&stream, voice.playback == Playback::Loop ? -1 : 1);
+    if (Mix_PlayMusic(&stream, voice.playback == Playback::Loop ? -1 : 1) != 0) {
+        LogWarning("{} cannot be played: {}", voice.clip->file.string(), SDL_GetError());
+        streamed = {};
+    }
 }
 
 void Mixer::StopStream() {

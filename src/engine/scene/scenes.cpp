@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/memory.h"
 #include "engine/scene/lightmaps.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world_internal.h"
@@ -97,7 +96,6 @@ void SceneLoader::Change() {
     const Request change = *std::exchange(request, std::nullopt);
     detail::World::DestroyScene();
     LightmapSettings::Reset();
-    ReturnFreedMemory();
     activeScene = change.scene.name;
     detail::World::BuildThenWake(change.scene.build);
     OnSceneLoaded().RaiseGuarded("the scene-loaded notice", activeScene);

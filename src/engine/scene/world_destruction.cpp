@@ -3,6 +3,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world_internal.h"
@@ -19,6 +20,8 @@ struct Sentence {
 std::vector<Sentence> sentences;
 /// Destroyed, but in memory to the end of the frame.
 std::vector<std::unique_ptr<Entity>> graveyard;
+/// A scene has been destroyed since the graveyard was last freed.
+bool sceneGone = false;
 
 /// Destruction steps that keep making more to destroy are cut off after this many rounds.
 constexpr int MaxRounds = 16;
@@ -132,10 +135,13 @@ void World::DestroyRoots(const std::function<bool(Home)>& wanted) {
 
 void World::DestroyScene() {
     DestroyRoots([](Home home) { return home == Home::Scene; });
+    sceneGone = true;
 }
 
 void World::FreeDestroyed() {
     std::exchange(graveyard, {}).clear();
+    // Only now has the scene's memory been freed.
+    if (std::exchange(sceneGone, false)) ReturnFreedMemory();
 }
 
 void World::Reset() {
