@@ -93,10 +93,9 @@ void Rig::Rest() {
 }
 
 void Rig::FetchAhead() const {
-    const auto* part = reinterpret_cast<const char*>(parts.data());
-    const auto* const end =
-        reinterpret_cast<const char*>(parts.data() + std::min(parts.size(), PartsFetched));
-    for (; part < end; part += 64) __builtin_prefetch(part);
+    const auto* const first = reinterpret_cast<const char*>(parts.data());
+    const size_t bytes = std::min(parts.size(), PartsFetched) * sizeof(parts[0]);
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     __builtin_prefetch(bones.objects.data());
 }
 

@@ -199,10 +199,10 @@ void UpdateParticles() {
         __builtin_prefetch(&system.settings.gravity);
     };
     const auto fetchNear = [](const ParticleSystem& system) {
-        const auto* line = reinterpret_cast<const char*>(system.particles.data());
-        const auto* const end = reinterpret_cast<const char*>(
-            system.particles.data() + std::min(system.particles.size(), ParticlesFetched));
-        for (; line < end; line += 64) __builtin_prefetch(line);
+        const auto* const first = reinterpret_cast<const char*>(system.particles.data());
+        const size_t bytes =
+            std::min(system.particles.size(), ParticlesFetched) * sizeof(system.particles[0]);
+        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
         __builtin_prefetch(&system.Object());
     };
     systems.ForEach([](ParticleSystem& system) { system.Step(); }, fetchFar, fetchNear);
