@@ -15,8 +15,8 @@ const char* __lsan_default_suppressions() {
 
 /// The leak checker's own record of the threads' dynamic TLS blocks, which it takes from
 /// `__tls_get_addr`, can hold a garbage block with this system's C library, and reading it crashes
-/// the checker at exit after a test passed. The blocks themselves come from the heap and are reached
-/// through the threads' own records, so nothing is missed without it.
+/// the checker at exit after a test passed. The blocks themselves come from the heap and are
+/// reached through the threads' own records, so nothing is missed without it.
 const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
