@@ -10,6 +10,8 @@ namespace {
 
 constexpr int ShadowSizeStep = 256;
 constexpr int MaxShadowSize = 2048;
+/// For a software rasteriser: more often costs more in sending than it gains in drawing alongside.
+constexpr int SendEvery = 16'000;
 
 /// In the order of drawing, with those that show through meshes at the end.
 void FindFlatThingsSeenBy(const Camera& camera, const Frustum& view,
@@ -39,14 +41,15 @@ Quality Quality::OfDevice() {
         return {.triangles = 60'000,
                 .smoothing = {.filter = true},
                 .shadowTaps = 1,
-                .shadowScale = 1.4f};
+                .shadowScale = 1.4f,
+                .sendEvery = SendEvery};
     }
     return {
         .triangles = 1'000'000, .smoothing = {.samples = 4}, .shadowTaps = 4, .shadowScale = 1.8f};
 }
 
-GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
-    const Mat4 worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+void CameraView::Start(const Camera& camera, Vec2i size, DrawStatistics& statistics) {
+    worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Frustum view(worldToClip);
     meshes.Gather(camera.layers, view);
     meshes.SortNearToFar(camera.Object().Forward());
@@ -57,8 +60,16 @@ GLuint CameraView::Draw(const Camera& camera, Vec2i size, DrawStatistics& statis
 
     BeginPicture(camera, size, detail.smoothEdges ? quality.smoothing : Smoothing{});
     meshPainter.Draw(meshes, detail, camera, shadows, statistics);
+    meshPainter.Send();
+    LayOutFlatThings(camera, size);
+}
+
+GLuint CameraView::Finish(DrawStatistics& statistics) {
     if (target->EndMeshes(edgeFilter)) ++statistics.drawCalls;
-    DrawFlatThings(camera, worldToClip, size, statistics);
+    for (const bool onTop : {false, true}) {
+        (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
+        batchPainter.Draw(flatThings[onTop], worldToClip, statistics);
+    }
     return target->Resolve();
 }
 
@@ -82,19 +93,17 @@ void CameraView::BeginPicture(const Camera& camera, Vec2i size, Smoothing smooth
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void CameraView::DrawFlatThings(const Camera& camera, const Mat4& worldToClip, Vec2i size,
-                                DrawStatistics& statistics) {
+void CameraView::LayOutFlatThings(const Camera& camera, Vec2i size) {
     const Viewpoint viewpoint{camera.Position(), camera.Object().Rotation(),
                               camera.ProjectionMatrix()[1][1] * size.y / 2};
     FindFlatThingsSeenBy(camera, Frustum(worldToClip), things);
     for (const bool onTop : {false, true}) {
+        Batch& batch = flatThings[onTop];
         batch.Clear();
         for (const FlatThing& thing : things) {
             if (thing.renderer->onTop != onTop) continue;
             Guarded(thing.renderer, "Draw", [&] { thing.renderer->Draw(batch, viewpoint); });
         }
-        (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
-        batchPainter.Draw(batch, worldToClip, statistics);
     }
 }
 

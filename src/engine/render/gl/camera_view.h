@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/gl/batch_painter.h"
@@ -25,6 +26,10 @@ struct Quality {
     int shadowTaps = 0;
     /// The shadow map's side, as a multiple of the picture's longer one.
     float shadowScale = 0;
+    /// Triangles after which the meshes drawn so far are sent on, or 0 to send them only when the
+    /// picture is needed. A software rasteriser starts on what it is sent, while the rest is still
+    /// being prepared.
+    int sendEvery = 0;
 };
 
 /// Makes one camera's picture in a texture of its own, and keeps what the next frame can reuse.
@@ -38,15 +43,18 @@ public:
           edgeFilter(edgeFilter),
           budget(quality.triangles) {}
 
-    /// Returns a texture of `size` with premultiplied alpha. Changes the bound framebuffer.
-    GLuint Draw(const Camera& camera, Vec2i size, DrawStatistics& statistics);
+    /// Begins a picture of `size`: its meshes are sent to be drawn, and its flat things laid out.
+    /// Changes the bound framebuffer.
+    void Start(const Camera& camera, Vec2i size, DrawStatistics& statistics);
+    /// Ends the picture begun last, and returns its texture, with premultiplied alpha. Changes the
+    /// bound framebuffer.
+    GLuint Finish(DrawStatistics& statistics);
 
 private:
     /// Null when the picture has no shadows.
     ShadowMap* AimShadows(const Camera& camera, const Frustum& view, Vec2i size);
     void BeginPicture(const Camera& camera, Vec2i size, Smoothing smoothing);
-    void DrawFlatThings(const Camera& camera, const Mat4& worldToClip, Vec2i size,
-                        DrawStatistics& statistics);
+    void LayOutFlatThings(const Camera& camera, Vec2i size);
 
     Quality quality;
     MeshPainter& meshPainter;
@@ -54,7 +62,9 @@ private:
     const EdgeFilter& edgeFilter;
     DetailBudget budget;
     MeshList meshes;
-    Batch batch;
+    Mat4 worldToClip{1};
+    /// The flat things behind the meshes' edges and those on top.
+    std::array<Batch, 2> flatThings;
     /// Kept from frame to frame for its storage.
     std::vector<FlatThing> things;
     std::optional<ShadowMap> shadowMap;

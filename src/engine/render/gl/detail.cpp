@@ -19,8 +19,11 @@ double Cost(const MeshList& meshes, const Detail& detail) {
     double cost = 0;
     for (const MeshGroup& group : meshes.Groups()) {
         const bool castsAnew = !group.IsStill() && !(detail.blobShadows && group.IsCrowd());
-        const double copies = group.seen.size() + castsAnew * ShadowCost * group.casters.size();
-        cost += copies * group.MeshAt(detail.simplification)->TriangleCount();
+        cost += group.seen.size() * group.MeshAt(detail.simplification)->TriangleCount();
+        if (castsAnew) {
+            cost += ShadowCost * static_cast<double>(group.casters.size()) *
+                    group.CasterAt(detail.simplification)->TriangleCount();
+        }
     }
     return cost;
 }

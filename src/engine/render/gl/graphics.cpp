@@ -29,6 +29,11 @@ struct Layer {
     int sortOrder = 0;
     Camera* camera = nullptr;
     Canvas* canvas = nullptr;
+    /// While a picture is drawn: the camera's view and where it shows, once its picture is begun.
+    gl::CameraView* view = nullptr;
+    Rect pixels;
+    /// The widgets of the canvases that follow each other from here, which are painted together.
+    Batch* widgets = nullptr;
 };
 
 void PutLayersInOrder(std::vector<Layer>& layers) {
@@ -75,13 +80,15 @@ void RequireContext() {
 
 struct Graphics::Parts {
     void DrawInto(GLuint target, Color backdrop);
-    void DrawCamera(const Camera& camera);
-    void PaintWidgets();
+    void StartCamera(Layer& layer);
+    void ShowCamera(const Layer& layer);
+    void LayOutWidgets();
+    void PaintWidgets(Batch& widgets);
     /// Aims at a part of the window, and keeps the bars beside the screen clean.
     void Aim(const Rect& pixels) const;
 
     gl::Quality quality = gl::Quality::OfDevice();
-    gl::MeshPainter meshPainter{quality.shadowTaps};
+    gl::MeshPainter meshPainter{quality.shadowTaps, quality.sendEvery};
     gl::BatchPainter batchPainter;
     gl::EdgeFilter edgeFilter;
     gl::Program copyProgram{gl::FullScreenVertex, CopyFragment};
@@ -89,10 +96,9 @@ struct Graphics::Parts {
     /// One for each camera of the last picture, in the order of drawing.
     std::deque<gl::CameraView> views;
     size_t viewsUsed = 0;
-    /// Kept from frame to frame for its storage.
+    // Kept from frame to frame for their storage.
     std::vector<Layer> layers;
-    /// Canvases that follow each other are painted together.
-    Batch widgets;
+    std::deque<Batch> widgetRuns;
     GLuint framebuffer = 0;
     /// Stands in for the window where the context has none.
     std::optional<gl::ColorTarget> offscreen;
@@ -109,26 +115,52 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT);
     PutLayersInOrder(layers);
-    for (const Layer& layer : layers) {
-        if (layer.camera) {
-            PaintWidgets();
-            DrawCamera(*layer.camera);
-        } else {
-            Guarded(layer.canvas, "Draw", [&] { layer.canvas->Draw(widgets); });
-        }
+    // The cameras' meshes go first, so that a rasteriser with threads of its own draws them while
+    // the widgets are laid out.
+    for (Layer& layer : layers) {
+        if (layer.camera) StartCamera(layer);
     }
-    PaintWidgets();
+    LayOutWidgets();
+    for (const Layer& layer : layers) {
+        if (layer.view) ShowCamera(layer);
+        if (layer.widgets) PaintWidgets(*layer.widgets);
+    }
     while (views.size() > viewsUsed) views.pop_back();
 }
 
-void Graphics::Parts::DrawCamera(const Camera& camera) {
-    const Rect pixels = ToPixels(camera.ViewportRect());
-    if (!(pixels.size.x >= 1 && pixels.size.y >= 1)) return;
+void Graphics::Parts::StartCamera(Layer& layer) {
+    const Camera& camera = *layer.camera;
+    layer.pixels = ToPixels(camera.ViewportRect());
+    if (!(layer.pixels.size.x >= 1 && layer.pixels.size.y >= 1)) return;
     if (viewsUsed == views.size())
         views.emplace_back(quality, meshPainter, batchPainter, edgeFilter);
     // A viewport that is blown up far beyond the window is stretched, not given the memory.
-    const Vec2i size = glm::min(pixels.size, 2.0f * Screen::PixelArea().size);
-    const GLuint picture = views[viewsUsed++].Draw(camera, size, statistics);
+    const Vec2i size = glm::min(layer.pixels.size, 2.0f * Screen::PixelArea().size);
+    layer.view = &views[viewsUsed++];
+    layer.view->Start(camera, size, statistics);
+}
+
+void Graphics::Parts::LayOutWidgets() {
+    size_t runs = 0;
+    Batch* run = nullptr;
+    for (Layer& layer : layers) {
+        if (!layer.canvas) {
+            run = nullptr;
+            continue;
+        }
+        if (!run) {
+            if (runs == widgetRuns.size()) widgetRuns.emplace_back();
+            run = layer.widgets = &widgetRuns[runs++];
+            run->Clear();
+        }
+        Guarded(layer.canvas, "Draw", [&] { layer.canvas->Draw(*run); });
+    }
+}
+
+void Graphics::Parts::ShowCamera(const Layer& layer) {
+    const GLuint picture = layer.view->Finish(statistics);
+    const Camera& camera = *layer.camera;
+    const Rect& pixels = layer.pixels;
 
     Aim(pixels);
     const bool opaque = camera.background && camera.background->a >= 1;
@@ -144,7 +176,7 @@ void Graphics::Parts::DrawCamera(const Camera& camera) {
     ++statistics.drawCalls;
 }
 
-void Graphics::Parts::PaintWidgets() {
+void Graphics::Parts::PaintWidgets(Batch& widgets) {
     if (widgets.Indices().empty()) return;
     Aim(Screen::PixelArea());
     constexpr float Depth = 10'000;

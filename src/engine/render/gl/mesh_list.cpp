@@ -27,6 +27,11 @@ const SharedMesh& MeshGroup::MeshAt(int simplification) const {
     return *chosen;
 }
 
+const SharedMesh& MeshGroup::CasterAt(int simplification) const {
+    // The sun's view of a moving crowd is coarser than the camera's, and its shadows soft.
+    return MeshAt(IsStill() ? simplification : simplification + 1);
+}
+
 void MeshList::Gather(std::uint32_t layers, const Frustum& view) {
     BeginFrame();
     MeshRenderer::Active().ForEach([&](const MeshRenderer& renderer) {

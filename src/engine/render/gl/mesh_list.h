@@ -31,6 +31,8 @@ struct MeshGroup {
     bool IsStill() const { return restLeft == 0; }
     /// The mesh to draw when crowds are simplified that many times.
     const SharedMesh& MeshAt(int simplification) const;
+    /// The mesh whose shadow stands in for it then.
+    const SharedMesh& CasterAt(int simplification) const;
 
     SharedMesh mesh;
     MeshStyle style;

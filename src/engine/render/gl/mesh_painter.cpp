@@ -67,8 +67,10 @@ void SetStyle(const Program& program, const MeshStyle& style) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(int shadowTaps)
-    : shadowTaps(shadowTaps), depthProgram(shaders::DepthVertex, shaders::DepthFragment) {}
+MeshPainter::MeshPainter(int shadowTaps, int sendEvery)
+    : shadowTaps(shadowTaps),
+      store(sendEvery),
+      depthProgram(shaders::DepthVertex, shaders::DepthFragment) {}
 
 void MeshPainter::DrawShadows(const MeshList& meshes, const Detail& detail, ShadowMap& shadows,
                               DrawStatistics& statistics) {

@@ -14,7 +14,8 @@ namespace engine::gl {
 class MeshPainter {
 public:
     /// `shadowTaps` is how often a pixel reads the shadow map: 1, or 4 for softer edges.
-    explicit MeshPainter(int shadowTaps);
+    /// `sendEvery` is as in `Quality`.
+    MeshPainter(int shadowTaps, int sendEvery);
 
     /// Before each picture.
     void FreeUnused() { store.FreeUnused(); }
@@ -23,6 +24,8 @@ public:
     /// Into the bound framebuffer, with premultiplied alpha. `shadows` may be null.
     void Draw(const MeshList& meshes, const Detail& detail, const Camera& camera,
               const ShadowMap* shadows, DrawStatistics& statistics);
+    /// Sends on what is drawn so far, where sending in parts is asked for.
+    void Send() { store.Send(); }
 
 private:
     /// By whether the shadow map is read only at the corners (for simplified crowds, whose figures

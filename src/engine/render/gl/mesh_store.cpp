@@ -127,6 +127,14 @@ void MeshStore::Draw(const SharedMesh& mesh, std::span<const MeshInstance> insta
                             count);
     ++statistics.drawCalls;
     statistics.triangles += mesh->TriangleCount() * count;
+    unsent += mesh->TriangleCount() * count;
+    if (unsent >= sendEvery) Send();
+}
+
+void MeshStore::Send() {
+    if (sendEvery == 0 || unsent == 0) return;
+    glFlush();
+    unsent = 0;
 }
 
 void MeshStore::FreeUnused() {

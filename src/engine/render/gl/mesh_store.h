@@ -23,10 +23,15 @@ struct MeshInstance {
 /// Keeps meshes on the graphics card, from when they are first drawn until they are gone.
 class MeshStore {
 public:
+    /// Sends what is drawn on after every `sendEvery` triangles, unless that is 0.
+    explicit MeshStore(int sendEvery = 0) : sendEvery(sendEvery) {}
+
     /// One call with the program in use; none when there is nothing to draw. `depthOnly` feeds
     /// the program positions alone, and shares each place among the triangles that meet there.
     void Draw(const SharedMesh& mesh, std::span<const MeshInstance> instances,
               DrawStatistics& statistics, bool depthOnly = false);
+    /// Sends on what is drawn so far, unless `sendEvery` is 0.
+    void Send();
     /// Whether each triangle of `mesh` has one normal and one colour at its three corners.
     bool IsFaceted(const SharedMesh& mesh) { return StoredFor(mesh).faceted; }
     /// Must come before each picture, as a new mesh may have the address of one that is gone.
@@ -51,6 +56,8 @@ private:
     }
 
     std::unordered_map<const Mesh*, Stored> meshes;
+    int sendEvery;
+    int unsent = 0;
 };
 
 }  // namespace engine::gl

@@ -93,7 +93,7 @@ void ShadowMap::Draw(const MeshList& meshes, const Detail& detail, const Program
         for (const MeshGroup& group : meshes.Groups()) {
             if (!wanted(group)) continue;
             glFrontFace(group.style.mirrored ? GL_CCW : GL_CW);
-            store.Draw(group.MeshAt(detail.simplification), group.casters, statistics, true);
+            store.Draw(group.CasterAt(detail.simplification), group.casters, statistics, true);
         }
         glFrontFace(GL_CW);
     };
