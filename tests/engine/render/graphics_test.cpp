@@ -77,6 +77,25 @@ TEST_F(GraphicsTest, DrawsWhereTheCameraProjectsAndLeavesBarsBesideTheScreen) {
     EXPECT_TRUE(Shows({540, 840}, Black));
 }
 
+TEST_F(GraphicsTest, WidgetsKeepTheirOrderWithAPictureThatCoversPartOfTheScreen) {
+    // Beside the picture each widget is painted once, in order; over it, after the picture.
+    SceneObject& canvas = CreateCanvas("Canvas");
+    SceneObject& frame = AddWidget(canvas, "Frame", {1080, 800});
+    frame.Rect().SetAnchoredPosition({0, 500});
+    camera.viewport = &frame.Rect();
+    camera.background = Blue;
+    camera.sortOrder = 1;
+    AddPanel(0, {1080, 1920}, Green.WithAlpha(0.5f));
+    AddPanel(2, {400, 1920}, Red.WithAlpha(0.5f));
+    Draw();
+    const Color overBlue = Color{0.5f, 0, 0.5f, 1};
+    const Color overGreen = Color{0.5f, 0.25f, 0, 1};
+    EXPECT_TRUE(Shows({540, 1460}, overBlue, 0.03f)) << "over the picture";
+    EXPECT_TRUE(Shows({540, 500}, overGreen, 0.03f)) << "beside it";
+    EXPECT_TRUE(Shows({100, 1460}, Blue));
+    EXPECT_TRUE(Shows({100, 500}, Color{0, 0.5f, 0, 1}));
+}
+
 TEST_F(GraphicsTest, ShadowsTakeAwayOnlyTheSunAndFollowWhatMoves) {
     AddGround();
     MeshRenderer& block = Add(CubeMesh(), {3, 3, 0}, {2, 0.5f, 2}, Clay);

@@ -1,8 +1,12 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <malloc.h>
@@ -23,6 +27,28 @@ out vec4 pixel;
 void main() {
     pixel = texture(picture, uv);
 })";
+
+/// The parts of `screen` outside `hole`, which lies within it.
+std::vector<Rect> Around(const Rect& screen, const Rect& hole) {
+    const Vec2 low = hole.min;
+    const Vec2 high = hole.Max();
+    const std::array<Rect, 4> bands{{
+        {screen.min, {screen.size.x, low.y - screen.min.y}},
+        {{screen.min.x, high.y}, {screen.size.x, screen.Max().y - high.y}},
+        {{screen.min.x, low.y}, {low.x - screen.min.x, hole.size.y}},
+        {{high.x, low.y}, {screen.Max().x - high.x, hole.size.y}},
+    }};
+    std::vector<Rect> around;
+    for (const Rect& band : bands) {
+        if (band.size.x > 0 && band.size.y > 0) around.push_back(band);
+    }
+    return around;
+}
+
+Rect Within(const Rect& area, const Rect& limit) {
+    const Vec2 min = glm::max(area.min, limit.min);
+    return {min, glm::max(glm::min(area.Max(), limit.Max()) - min, Vec2{0})};
+}
 
 /// A camera or a canvas.
 struct Layer {
@@ -83,9 +109,13 @@ struct Graphics::Parts {
     void StartCamera(Layer& layer);
     void ShowCamera(const Layer& layer);
     void LayOutWidgets();
-    void PaintWidgets(Batch& widgets);
-    /// Aims at a part of the window, and keeps the bars beside the screen clean.
-    void Aim(const Rect& pixels) const;
+    /// The one camera's picture in the window, if only one is drawn.
+    std::optional<Rect> OnlyPicture() const;
+    /// Within `areas` of the window.
+    void PaintWidgets(const Batch& widgets, std::span<const Rect> areas);
+    /// Aims at a part of the window, and keeps what is drawn within `shown`, by default the
+    /// screen, so that the bars beside it stay clean.
+    void Aim(const Rect& pixels, std::optional<Rect> shown = std::nullopt) const;
 
     gl::Quality quality = gl::Quality::OfDevice();
     gl::MeshPainter meshPainter{quality.shadowTaps, quality.sendEvery};
@@ -121,9 +151,20 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
         if (layer.camera) StartCamera(layer);
     }
     LayOutWidgets();
+    // Where no picture shows, the order of the widgets alone counts. Painted there now, they are
+    // drawn while the pictures still are.
+    const Rect screen = Screen::PixelArea();
+    std::vector<Rect> mixed{screen};
+    if (const std::optional<Rect> picture = OnlyPicture()) {
+        mixed = {*picture};
+        const std::vector<Rect> apart = Around(screen, *picture);
+        for (const Layer& layer : layers) {
+            if (layer.widgets) PaintWidgets(*layer.widgets, apart);
+        }
+    }
     for (const Layer& layer : layers) {
         if (layer.view) ShowCamera(layer);
-        if (layer.widgets) PaintWidgets(*layer.widgets);
+        if (layer.widgets) PaintWidgets(*layer.widgets, mixed);
     }
     while (views.size() > viewsUsed) views.pop_back();
 }
@@ -157,6 +198,16 @@ void Graphics::Parts::LayOutWidgets() {
     }
 }
 
+std::optional<Rect> Graphics::Parts::OnlyPicture() const {
+    std::optional<Rect> found;
+    for (const Layer& layer : layers) {
+        if (!layer.view) continue;
+        if (found) return std::nullopt;
+        found = Within(layer.pixels, Screen::PixelArea());
+    }
+    return found;
+}
+
 void Graphics::Parts::ShowCamera(const Layer& layer) {
     const GLuint picture = layer.view->Finish(statistics);
     const Camera& camera = *layer.camera;
@@ -176,22 +227,23 @@ void Graphics::Parts::ShowCamera(const Layer& layer) {
     ++statistics.drawCalls;
 }
 
-void Graphics::Parts::PaintWidgets(Batch& widgets) {
+void Graphics::Parts::PaintWidgets(const Batch& widgets, std::span<const Rect> areas) {
     if (widgets.Indices().empty()) return;
-    Aim(Screen::PixelArea());
     constexpr float Depth = 10'000;
     const Mat4 projection =
         glm::orthoLH_NO(0.0f, Screen::Width, 0.0f, Screen::Height(), -Depth, Depth);
-    batchPainter.Draw(widgets, projection, statistics);
+    for (const Rect& area : areas) {
+        Aim(Screen::PixelArea(), area);
+        batchPainter.Draw(widgets, projection, statistics);
+    }
     glDisable(GL_SCISSOR_TEST);
-    widgets.Clear();
 }
 
-void Graphics::Parts::Aim(const Rect& pixels) const {
-    const Rect screen = Screen::PixelArea();
+void Graphics::Parts::Aim(const Rect& pixels, std::optional<Rect> shown) const {
+    const Rect area = shown.value_or(Screen::PixelArea());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(pixels.min.x, pixels.min.y, pixels.size.x, pixels.size.y);
-    glScissor(screen.min.x, screen.min.y, screen.size.x, screen.size.y);
+    glScissor(area.min.x, area.min.y, area.size.x, area.size.y);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }
