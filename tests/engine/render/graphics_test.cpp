@@ -96,6 +96,16 @@ TEST_F(GraphicsTest, WidgetsKeepTheirOrderWithAPictureThatCoversPartOfTheScreen)
     EXPECT_TRUE(Shows({100, 500}, Color{0, 0.5f, 0, 1}));
 }
 
+TEST_F(GraphicsTest, WidgetsSplitAroundAPictureCountTheirTrianglesOnce) {
+    AddPanel(0, {1080, 1920}, Green);
+    Draw();
+    const int widgets = graphics.Statistics().triangles;
+    SceneObject& frame = AddWidget(CreateCanvas("Canvas"), "Frame", {400, 400});
+    camera.viewport = &frame.Rect();
+    Draw();
+    EXPECT_EQ(graphics.Statistics().triangles, widgets) << "the camera sees no meshes";
+}
+
 TEST_F(GraphicsTest, ShadowsTakeAwayOnlyTheSunAndFollowWhatMoves) {
     AddGround();
     MeshRenderer& block = Add(CubeMesh(), {3, 3, 0}, {2, 0.5f, 2}, Clay);
@@ -243,6 +253,37 @@ TEST_F(GraphicsTest, FlatThingsHideBehindMeshesUnlessOnTop) {
     far.onTop = true;
     Draw();
     EXPECT_TRUE(Shows(Middle, Green));
+}
+
+TEST_F(GraphicsTest, FlatThingsGoIntoTheirOwnPictureAlsoWithoutSmoothEdges) {
+    // Too many triangles to smooth the edges, so the meshes go straight into the picture.
+    auto heavy = std::make_shared<Mesh>(*CubeMesh());
+    for (int i = 0; i < 6000; ++i) {
+        heavy->indices.insert(heavy->indices.end(), CubeMesh()->indices.begin(),
+                              CubeMesh()->indices.end());
+    }
+    Add(heavy, {0, 0, -8}, Vec3{0.1f}, Red);
+    auto& sprite = CreateObject("Sprite", {0, 2, 0}).Add<SpriteRenderer>(&WhiteSprite());
+    sprite.billboard = true;
+    sprite.pixelsPerUnit = WhiteSprite().size.x;
+    sprite.color = Green;
+    camera.background = Blue;
+    // Each time something else is drawn between the start of the picture and its end.
+    Camera& corner = *Instantiate(camera.Object()).Get<Camera>();
+    SceneObject& canvas = CreateCanvas("Canvas");
+    SceneObject& small = AddWidget(canvas, "Small", {100, 100});
+    small.Rect().SetAnchoredPosition({-400, -800});
+    corner.viewport = &small.Rect();
+    corner.layers = 0;
+    corner.sortOrder = 1;
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Green)) << "with another camera";
+
+    corner.SetEnabled(false);
+    camera.viewport = &AddWidget(canvas, "Frame", {800, 800}).Rect();
+    AddPanel(-1, {10, 10}, Red);
+    Draw();
+    EXPECT_TRUE(Shows(Middle, Green)) << "with widgets beside the picture";
 }
 
 TEST_F(GraphicsTest, AGrowingCrowdShedsDetailButKeepsItsDrawCallsAndSomeShadow) {

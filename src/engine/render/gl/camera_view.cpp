@@ -65,6 +65,8 @@ void CameraView::Start(const Camera& camera, Vec2i size, DrawStatistics& statist
 }
 
 GLuint CameraView::Finish(DrawStatistics& statistics) {
+    // Other pictures and widgets may have been drawn since it was begun.
+    target->Bind();
     if (target->EndMeshes(edgeFilter)) ++statistics.drawCalls;
     for (const bool onTop : {false, true}) {
         (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);

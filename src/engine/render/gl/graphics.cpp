@@ -158,9 +158,12 @@ void Graphics::Parts::DrawInto(GLuint target, Color backdrop) {
     if (const std::optional<Rect> picture = OnlyPicture()) {
         mixed = {*picture};
         const std::vector<Rect> apart = Around(screen, *picture);
+        // Each widget is counted once, when it is painted over the picture.
+        const int triangles = statistics.triangles;
         for (const Layer& layer : layers) {
             if (layer.widgets) PaintWidgets(*layer.widgets, apart);
         }
+        statistics.triangles = triangles;
     }
     for (const Layer& layer : layers) {
         if (layer.view) ShowCamera(layer);
