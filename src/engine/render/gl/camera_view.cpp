@@ -65,9 +65,12 @@ void CameraView::Start(const Camera& camera, Vec2i size, DrawStatistics& statist
 }
 
 GLuint CameraView::Finish(DrawStatistics& statistics) {
-    // Other pictures and widgets may have been drawn since it was begun.
-    target->Bind();
-    if (target->EndMeshes(edgeFilter)) ++statistics.drawCalls;
+    if (target->EndMeshes(edgeFilter)) {
+        ++statistics.drawCalls;
+    } else {
+        // Other pictures and widgets may have been drawn since it was begun.
+        target->Bind();
+    }
     for (const bool onTop : {false, true}) {
         (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
         batchPainter.Draw(flatThings[onTop], worldToClip, statistics);

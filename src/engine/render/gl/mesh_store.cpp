@@ -127,6 +127,8 @@ void MeshStore::Draw(const SharedMesh& mesh, std::span<const MeshInstance> insta
                             count);
     ++statistics.drawCalls;
     statistics.triangles += mesh->TriangleCount() * count;
+    // Without sending in parts nothing would ever take the count back to 0.
+    if (sendEvery == 0) return;
     unsent += mesh->TriangleCount() * count;
     if (unsent >= sendEvery) Send();
 }
