@@ -25,9 +25,10 @@ struct Record final : ColliderEntry, MoveWatcher {
     ListPlace place;
 };
 
-/// The running colliders of one moment in the buckets of a flat grid over x and z. A run of
-/// searches between two changes, such as those of the clouds and the healers in a frame, shares it
-/// in place of going down the tree each time, which in a crowd finds many leaves on the way.
+/// The running colliders of one moment in the buckets of a flat grid over x and z, each in the
+/// cell of its centre. A run of searches between two changes, such as those of the clouds and the
+/// healers in a frame, shares it in place of going down the tree each time, which in a crowd finds
+/// many leaves on the way.
 class Buckets {
 public:
     void Fill(ActiveList<Record>& running);
@@ -39,8 +40,6 @@ private:
     struct Member {
         Record* record;
         Bounds bounds;
-        Vec2i low;
-        Vec2i high;
     };
 
     Vec2i CellOf(float x, float z) const;
@@ -48,12 +47,14 @@ private:
     Vec2 origin{0};
     float cell = 1;
     Vec2i cells{0};
+    /// How far the box of a member in the grid reaches out of its cell's centre line, at most.
+    Vec2 reach{0};
+    /// In the grid's order, by cell.
     std::vector<Member> members;
-    /// By cell, the start of its members in `slots`, and one more at the end.
+    /// By cell, where its members begin, and one more at the end.
     std::vector<int> starts;
-    std::vector<int> slots;
-    /// Those that span too many cells, which every search looks at.
-    std::vector<int> large;
+    /// Those too large for the grid, which every search looks at.
+    std::vector<Member> large;
 };
 
 struct State {
@@ -163,10 +164,8 @@ bool Meet(const Bounds& a, const Bounds& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
-/// A member that spans more cells than this is looked at by every search.
-constexpr int LargeCells = 64;
-/// At most this many cells for each member.
-constexpr std::size_t CellsPerMember = 4;
+/// A member larger than this many cells across is looked at by every search.
+constexpr float LargeCells = 4;
 
 Vec2i Buckets::CellOf(float x, float z) const {
     const auto index = [&](float at, int count) {
@@ -179,84 +178,67 @@ Vec2i Buckets::CellOf(float x, float z) const {
 }
 
 void Buckets::Fill(ActiveList<Record>& running) {
-    members.clear();
-    large.clear();
+    std::vector<Member> all;
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     running.ForEach([&](Record& record) {
         // Those without a leaf are hidden from the tree's searches too.
         if (!record.leaf) return;
-        members.push_back({&record, record.bounds, {}, {}});
-        low = glm::min(low, Vec2{record.bounds.min.x, record.bounds.min.z});
-        high = glm::max(high, Vec2{record.bounds.max.x, record.bounds.max.z});
+        all.push_back({&record, record.bounds});
+        const Vec3 center = record.bounds.Center();
+        low = glm::min(low, Vec2{center.x, center.z});
+        high = glm::max(high, Vec2{center.x, center.z});
     });
-    if (members.empty()) {
-        cells = {0, 0};
-        starts.assign(1, 0);
-        slots.clear();
-        return;
-    }
+    members.clear();
+    large.clear();
+    reach = Vec2{0};
     const Vec2 size = glm::max(high - low, Vec2{1e-3f});
-    // About as many cells as members, and no cell smaller than a walker's stride.
-    cell = std::max(1.0f, std::sqrt(size.x * size.y / static_cast<float>(members.size())));
-    cell = std::max(cell,
-                    std::max(size.x, size.y) / static_cast<float>(CellsPerMember * members.size()));
+    // About as many cells as members, and none smaller than a walker's stride.
+    cell = all.empty() ? 1 : std::max(1.0f, std::sqrt(size.x * size.y / all.size()));
+    // So that the count of cells stays in bounds however far apart two colliders are.
+    cell = std::max(cell, std::max(size.x, size.y) / static_cast<float>(4 * all.size() + 1));
     origin = low;
-    cells = {static_cast<int>(size.x / cell) + 1, static_cast<int>(size.y / cell) + 1};
+    cells = all.empty() ? Vec2i{0} : Vec2i{size / cell} + 1;
 
     starts.assign(static_cast<std::size_t>(cells.x) * cells.y + 1, 0);
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        Member& member = members[i];
-        const Bounds& bounds = member.bounds;
-        member.low = CellOf(bounds.min.x, bounds.min.z);
-        member.high = CellOf(bounds.max.x, bounds.max.z);
-        const Vec2i span = member.high - member.low + 1;
-        if (span.x * span.y > LargeCells) {
-            large.push_back(static_cast<int>(i));
+    std::vector<int> cellOf(all.size(), -1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Bounds& bounds = all[i].bounds;
+        const Vec2 half = Vec2{bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z} / 2.0f;
+        if (std::max(half.x, half.y) > LargeCells * cell / 2) {
+            large.push_back(all[i]);
             continue;
         }
-        for (int z = member.low.y; z <= member.high.y; ++z) {
-            for (int x = member.low.x; x <= member.high.x; ++x) ++starts[z * cells.x + x + 1];
-        }
+        reach = glm::max(reach, half);
+        const Vec3 center = bounds.Center();
+        const Vec2i place = CellOf(center.x, center.z);
+        cellOf[i] = place.y * cells.x + place.x;
+        ++starts[cellOf[i] + 1];
     }
     for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    slots.resize(starts.back());
+    members.resize(starts.back());
     std::vector<int> next(starts.begin(), starts.end() - 1);
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& member = members[i];
-        const Vec2i span = member.high - member.low + 1;
-        if (span.x * span.y > LargeCells) continue;
-        for (int z = member.low.y; z <= member.high.y; ++z) {
-            for (int x = member.low.x; x <= member.high.x; ++x) {
-                slots[next[z * cells.x + x]++] = static_cast<int>(i);
-            }
-        }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (cellOf[i] >= 0) members[next[cellOf[i]]++] = all[i];
     }
 }
 
 void Buckets::ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit) const {
-    if (members.empty()) return;
     // The tree's leaves are larger than their colliders; so that nothing that a search of the
     // tree would meet is missed, the box grows by as much.
-    Bounds reach = bounds;
-    reach.min -= Vec3{Slack};
-    reach.max += Vec3{Slack};
-    for (const int index : large) {
-        if (Meet(members[index].bounds, reach)) visit(*members[index].record);
+    Bounds wanted = bounds;
+    wanted.min -= Vec3{Slack};
+    wanted.max += Vec3{Slack};
+    for (const Member& member : large) {
+        if (Meet(member.bounds, wanted)) visit(*member.record);
     }
-    const Vec2i low = CellOf(reach.min.x, reach.min.z);
-    const Vec2i high = CellOf(reach.max.x, reach.max.z);
+    if (members.empty()) return;
+    const Vec2i low = CellOf(wanted.min.x - reach.x, wanted.min.z - reach.y);
+    const Vec2i high = CellOf(wanted.max.x + reach.x, wanted.max.z + reach.y);
     for (int z = low.y; z <= high.y; ++z) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const int cellIndex = z * cells.x + x;
-            for (int slot = starts[cellIndex]; slot < starts[cellIndex + 1]; ++slot) {
-                const Member& member = members[slots[slot]];
-                // Only in the first cell that it shares with the search.
-                if (std::max(member.low.x, low.x) != x || std::max(member.low.y, low.y) != z) {
-                    continue;
-                }
-                if (Meet(member.bounds, reach)) visit(*member.record);
-            }
+        const int row = z * cells.x;
+        for (int index = starts[row + low.x]; index < starts[row + high.x + 1]; ++index) {
+            if (Meet(members[index].bounds, wanted)) visit(*members[index].record);
         }
     }
 }
