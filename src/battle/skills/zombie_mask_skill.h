@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/skills/skill.h"
-#include "engine/physics/collider_tree.h"
 
 namespace game {
 
@@ -16,8 +15,6 @@ public:
     /// Percent.
     float speedBoostAmount = 1.5f;
     float speedBoostDuration = 1.5f;
-
-    ~Zombie_mask_skill() override;
 
     void Init(Unit& owner, UnitList targets, std::function<void()> onCompleted) override;
     void DoUpdate(float deltaTime) override;
@@ -41,17 +38,8 @@ private:
         std::size_t count = 0;
     };
 
-    struct Sweep;
-    static Sweep sweep;
-
     void LeaveCloud();
     void BoostNewcomers();
-    /// Its newcomers' colliders as a search of the sphere would find them, nearest first.
-    std::vector<engine::Ref<engine::Collider>> FindNewcomers();
-    /// Whether the collider is on an object that it has not boosted. It remembers the others.
-    bool IsNewcomer(const engine::ColliderEntry& entry);
-    /// Searches the crowd once for the newcomers of all the clouds that are out.
-    static void SweepAll(std::uint64_t changes);
 
     bool enabled = false;
     engine::Vec3 cloudCenter{0};

@@ -309,11 +309,6 @@ void ColliderTree::ForEachAlong(Ray ray, float radius, float length, const Visit
     btDbvt::collideTU(state->tree.m_root, visitor);
 }
 
-std::uint64_t ColliderTree::Changes() {
-    CatchUp();
-    return state->changes;
-}
-
 void ColliderTree::MarkStarts() {
     for (Record* record : state->unstarted) {
         if (record->collider) record->wayStart = record->collider->WorldShape().center;

@@ -32,10 +32,6 @@ public:
     static void ForEachNear(const Bounds& bounds, const Visit& visit);
     static void ForEachAlong(Ray ray, float radius, float length, const Visit& visit);
 
-    /// Grows with every enabling, disabling and move that a search could see, and with every fixed
-    /// step: searches at the same count find the same.
-    static std::uint64_t Changes();
-
     /// Starts the ways of the colliders that were enabled since the last call.
     static void MarkStarts();
     /// Reads every collider anew, visits the triggers, then starts every way afresh.
