@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
