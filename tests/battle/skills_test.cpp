@@ -160,6 +160,29 @@ TEST_F(SkillTest, AMasksCloudBoostsACrowdThatLingersInItOnceEach) {
     EXPECT_TRUE(std::ranges::none_of(crowd, IsSpedUp));
 }
 
+TEST_F(SkillTest, CloudsOutTogetherBoostOnlyThoseInsideThemOnceEach) {
+    const auto left = AddStanding("zombie_mask", {-3, 0, 0});
+    const auto right = AddStanding("zombie_mask", {3, 0, 0});
+    const auto ahead = AddStanding("zombie_mask", {0, 0, 6});
+    const auto inLeft = AddStanding("zombie_walker", {-3, 0, 1});
+    const auto inRight = AddStanding("zombie_walker", {3, 0, -1});
+    const auto nearRight = AddStanding("zombie_walker", {1.5f, 0, 0});
+    const auto between = AddStanding("zombie_walker", {0, 0, 0});
+    // Moves in every frame, so that a cloud seldom has the crowd to itself.
+    AddZombie("zombie_walker", {0, 0, 20});
+    Run(0.5f);
+    for (const auto& mask : {left, right, ahead}) Kill(mask);
+    Run(1);
+    EXPECT_TRUE(IsSpedUp(inLeft) && IsSpedUp(inRight) && IsSpedUp(nearRight));
+    EXPECT_FALSE(IsSpedUp(between));
+
+    between->Object().SetPosition({0.5f, 0, 5});
+    Frames(2);
+    EXPECT_TRUE(IsSpedUp(between));
+    Run(2.6f);
+    EXPECT_TRUE(std::ranges::none_of(UnitList{inLeft, inRight, nearRight, between}, IsSpedUp));
+}
+
 TEST_F(SkillTest, AMedicHealsHimselfAndZombiesNearUntilHeReachesTheBase) {
     const auto turret = AddTurret("gatling_turret", 1, 0);
     const auto medic = AddStanding("zombie_medic", {2, 0, -9});

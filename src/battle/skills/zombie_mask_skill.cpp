@@ -59,8 +59,10 @@ void Zombie_mask_skill::BoostNewcomers() {
         turnedDown.Insert(entry.serial);
         return false;
     };
+    // Most of a lingering crowd is turned down by the serial alone, before its shape is looked at.
+    const auto known = [this](std::uint64_t serial) { return turnedDown.Contains(serial); };
     for (const Ref<Unit>& ally :
-         AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, isNewEntry))) {
+         AlliesAmong(OverlapSphereIf(cloudCenter, boostRange, known, isNewEntry))) {
         if (!isNew(*ally)) continue;
         boosted.insert(std::ranges::lower_bound(boosted, KeyOf(*ally)), KeyOf(*ally));
         EffectApplier::ApplySpeed(ally, speedBoostAmount, speedBoostDuration, fumes);

@@ -1,7 +1,9 @@
 #include "engine/physics/collider_tree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <limits>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -18,12 +20,54 @@ struct Record final : ColliderEntry, MoveWatcher {
     void OnMoved() override;
 
     btDbvtNode* leaf = nullptr;
+    /// Of its shape as it was last read.
+    Bounds bounds;
     bool stale = false;
     ListPlace place;
 };
 
+/// The running colliders of one moment in the buckets of a flat grid over x and z, each in the
+/// cell of its centre. A run of searches between two changes, such as those of the clouds and the
+/// healers in a frame, shares it in place of going down the tree each time, which in a crowd finds
+/// many leaves on the way.
+class Buckets {
+public:
+    void Fill(ActiveList<Record>& running);
+    /// Visits each collider whose box meets the bounds once, in no useful order.
+    void ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit) const;
+
+private:
+    /// The bounds are kept at hand, as most that a search looks at are turned down.
+    struct Member {
+        Record* record;
+        Bounds bounds;
+    };
+
+    Vec2i CellOf(float x, float z) const;
+
+    Vec2 origin{0};
+    float cell = 1;
+    Vec2i cells{0};
+    /// How far the box of a member in the grid reaches out of its cell's centre line, at most.
+    Vec2 reach{0};
+    /// In the grid's order, by cell.
+    std::vector<Member> members;
+    /// By cell, where its members begin, and one more at the end.
+    std::vector<int> starts;
+    /// Those too large for the grid, which every search looks at.
+    std::vector<Member> large;
+};
+
 struct State {
     btDbvt tree;
+    Buckets buckets;
+    /// Grows with every enabling, disabling and move of a collider, and with every fixed step.
+    std::uint64_t changes = 1;
+    /// The count at the last search, at the filling of the buckets, and the leaves that the tree
+    /// gave to the searches since the last change: once they are many, the buckets pay.
+    std::uint64_t lastSearch = 0;
+    std::uint64_t filled = 0;
+    std::size_t leavesSinceChange = 0;
     /// A deque, since the tree and the objects point into it.
     std::deque<Record> records;
     std::vector<int> freeSlots;
@@ -37,7 +81,10 @@ struct State {
 std::unique_ptr<State> state = std::make_unique<State>();
 
 void Record::OnMoved() {
-    if (!std::exchange(stale, true)) state->stale.push_back(this);
+    if (!std::exchange(stale, true)) {
+        state->stale.push_back(this);
+        ++state->changes;
+    }
 }
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
@@ -52,6 +99,7 @@ void RemoveLeaf(Record& record) {
 void Refresh(Record& record) {
     record.shape = record.collider->WorldShape();
     const Bounds bounds = record.shape.WorldBounds();
+    record.bounds = bounds;
     // One box that is not a number would hide the others of its branch.
     if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return RemoveLeaf(record);
 
@@ -112,6 +160,90 @@ struct VisitorAlong final : Visitor {
     float length;
 };
 
+bool Meet(const Bounds& a, const Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+/// A member larger than this many cells across is looked at by every search.
+constexpr float LargeCells = 4;
+
+Vec2i Buckets::CellOf(float x, float z) const {
+    const auto index = [&](float at, int count) {
+        const float place = std::floor(at / cell);
+        // Also for a search without bounds.
+        if (!(place > 0)) return 0;
+        return place < static_cast<float>(count) ? static_cast<int>(place) : count - 1;
+    };
+    return {index(x - origin.x, cells.x), index(z - origin.y, cells.y)};
+}
+
+void Buckets::Fill(ActiveList<Record>& running) {
+    std::vector<Member> all;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    running.ForEach([&](Record& record) {
+        // Those without a leaf are hidden from the tree's searches too.
+        if (!record.leaf) return;
+        all.push_back({&record, record.bounds});
+        const Vec3 center = record.bounds.Center();
+        low = glm::min(low, Vec2{center.x, center.z});
+        high = glm::max(high, Vec2{center.x, center.z});
+    });
+    members.clear();
+    large.clear();
+    reach = Vec2{0};
+    const Vec2 size = glm::max(high - low, Vec2{1e-3f});
+    // About as many cells as members, and none smaller than a walker's stride.
+    cell = all.empty() ? 1 : std::max(1.0f, std::sqrt(size.x * size.y / all.size()));
+    // So that the count of cells stays in bounds however far apart two colliders are.
+    cell = std::max(cell, std::max(size.x, size.y) / static_cast<float>(4 * all.size() + 1));
+    origin = low;
+    cells = all.empty() ? Vec2i{0} : Vec2i{size / cell} + 1;
+
+    starts.assign(static_cast<std::size_t>(cells.x) * cells.y + 1, 0);
+    std::vector<int> cellOf(all.size(), -1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Bounds& bounds = all[i].bounds;
+        const Vec2 half = Vec2{bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z} / 2.0f;
+        if (std::max(half.x, half.y) > LargeCells * cell / 2) {
+            large.push_back(all[i]);
+            continue;
+        }
+        reach = glm::max(reach, half);
+        const Vec3 center = bounds.Center();
+        const Vec2i place = CellOf(center.x, center.z);
+        cellOf[i] = place.y * cells.x + place.x;
+        ++starts[cellOf[i] + 1];
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    members.resize(starts.back());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (cellOf[i] >= 0) members[next[cellOf[i]]++] = all[i];
+    }
+}
+
+void Buckets::ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit) const {
+    // The tree's leaves are larger than their colliders; so that nothing that a search of the
+    // tree would meet is missed, the box grows by as much.
+    Bounds wanted = bounds;
+    wanted.min -= Vec3{Slack};
+    wanted.max += Vec3{Slack};
+    for (const Member& member : large) {
+        if (Meet(member.bounds, wanted)) visit(*member.record);
+    }
+    if (members.empty()) return;
+    const Vec2i low = CellOf(wanted.min.x - reach.x, wanted.min.z - reach.y);
+    const Vec2i high = CellOf(wanted.max.x + reach.x, wanted.max.z + reach.y);
+    for (int z = low.y; z <= high.y; ++z) {
+        const int row = z * cells.x;
+        for (int index = starts[row + low.x]; index < starts[row + high.x + 1]; ++index) {
+            if (Meet(members[index].bounds, wanted)) visit(*members[index].record);
+        }
+    }
+}
+
 int TakeSlot() {
     if (state->freeSlots.empty()) {
         state->records.emplace_back();
@@ -129,6 +261,7 @@ void ColliderTree::Add(Collider& collider) {
     Record& record = state->records[collider.slot.index];
     record.collider = &collider;
     record.serial = ++state->lastSerial;
+    ++state->changes;
     state->running.Add(record, record.place);
     state->unstarted.push_back(&record);
     collider.Object().AddWatcher(record);
@@ -141,6 +274,7 @@ void ColliderTree::Remove(Collider& collider) {
     collider.Object().RemoveWatcher(record);
     RemoveLeaf(record);
     record.collider = nullptr;
+    ++state->changes;
     state->running.Remove(record.place);
     state->freeSlots.push_back(std::exchange(collider.slot.index, -1));
 }
@@ -151,7 +285,22 @@ std::uint64_t ColliderTree::SerialOf(const Collider& collider) {
 
 void ColliderTree::ForEachNear(const Bounds& bounds, const Visit& visit) {
     CatchUp();
-    Visitor visitor(visit);
+    if (state->lastSearch != state->changes) {
+        state->lastSearch = state->changes;
+        state->leavesSinceChange = 0;
+    }
+    if (state->filled != state->changes && state->leavesSinceChange > state->running.Size() / 2) {
+        state->buckets.Fill(state->running);
+        state->filled = state->changes;
+    }
+    if (state->filled == state->changes) return state->buckets.ForEachNear(bounds, visit);
+
+    std::size_t& leaves = state->leavesSinceChange;
+    const Visit counted = [&](const ColliderEntry& entry) {
+        ++leaves;
+        visit(entry);
+    };
+    Visitor visitor(counted);
     state->tree.collideTV(state->tree.m_root, VolumeOf(bounds), visitor);
 }
 
@@ -169,6 +318,8 @@ void ColliderTree::MarkStarts() {
 }
 
 void ColliderTree::Step(const Visit& visitTrigger) {
+    // The fields of a collider that stands still are read anew.
+    ++state->changes;
     state->running.ForEach([](Record& record) { record.OnMoved(); });
     CatchUp();
     state->tree.optimizeIncremental(1);

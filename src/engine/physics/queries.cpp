@@ -86,4 +86,18 @@ std::vector<Ref<Collider>> OverlapSphereIf(
     return found.NearestFirst();
 }
 
+std::vector<Ref<Collider>> OverlapSphereIf(
+    Vec3 center, float radius, const std::function<bool(std::uint64_t serial)>& turnedDown,
+    const std::function<bool(const ColliderEntry&)>& wanted) {
+    const Shape sphere = Shape::Sphere(center, radius);
+    Ranking<Ref<Collider>> found;
+    ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
+        if (turnedDown(entry.serial)) return;
+        if (Overlap(entry.shape, sphere) && wanted(entry)) {
+            found.Add(Distance(center, entry.shape.center), entry, entry.collider);
+        }
+    });
+    return found.NearestFirst();
+}
+
 }  // namespace engine

@@ -44,5 +44,11 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
 /// without a look at the collider.
 std::vector<Ref<Collider>> OverlapSphereIf(Vec3 center, float radius,
                                            const std::function<bool(const ColliderEntry&)>& wanted);
+/// The same, for a caller that turns most of them down by their serials alone, as it remembers its
+/// answers: `turnedDown` is asked first, before the shape is looked at, and those that it turns
+/// down are not wanted.
+std::vector<Ref<Collider>> OverlapSphereIf(
+    Vec3 center, float radius, const std::function<bool(std::uint64_t serial)>& turnedDown,
+    const std::function<bool(const ColliderEntry&)>& wanted);
 
 }  // namespace engine

@@ -49,6 +49,10 @@ class alignas(64) SceneObject final : public Entity {
     /// Worked out again only after a move.
     mutable bool worldMatrixStale = true;
     mutable bool worldRotationStale = true;
+    /// Whether a child may hold a matrix or a rotation that is not stale. A move goes down only
+    /// where one does, as a crowd's bones are seldom read.
+    mutable bool freshMatrixBelow = false;
+    mutable bool freshRotationBelow = false;
     /// Grows whenever an object leaves its subtree, destroyed or moved elsewhere: pointers into
     /// the subtree that were taken at one count are good for as long as it stays.
     std::uint32_t subtreeLosses = 0;

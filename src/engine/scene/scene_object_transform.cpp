@@ -37,7 +37,12 @@ void SceneObject::SetPosition(Vec3 position) {
 Quat SceneObject::Rotation() const {
     // A root keeps it too: a fresh rotation below a stale one would never be told of a turn.
     if (worldRotationStale) {
-        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        if (parent) {
+            worldRotation = parent->Rotation() * localRotation;
+            parent->freshRotationBelow = true;
+        } else {
+            worldRotation = localRotation;
+        }
         worldRotationStale = false;
     }
     return worldRotation;
@@ -58,7 +63,12 @@ const Mat4& SceneObject::WorldMatrix() const {
         Mat4 local = glm::mat4_cast(localRotation);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
         local[3] = Vec4{localPosition, 1};
-        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        if (parent) {
+            worldMatrix = parent->WorldMatrix() * local;
+            parent->freshMatrixBelow = true;
+        } else {
+            worldMatrix = local;
+        }
         worldMatrixStale = false;
     }
     return worldMatrix;
@@ -101,6 +111,11 @@ void SceneObject::InvalidateWorldMatrix(bool turns) {
             watcher->OnMoved();
         }
     }
+    // Below an object whose children are all stale, every matrix and rotation is stale.
+    const bool below = freshMatrixBelow || (turns && freshRotationBelow);
+    freshMatrixBelow = false;
+    if (turns) freshRotationBelow = false;
+    if (!below) return;
     for (SceneObject* child : children) child->InvalidateWorldMatrix(turns);
 }
 

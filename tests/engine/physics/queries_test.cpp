@@ -68,6 +68,42 @@ TEST_F(Queries, SeeEveryChangeOfPlaceAndActivityAtOnce) {
     EXPECT_THAT(Names(OverlapSphere({50, 0, 0}, 1)), ElementsAre("other"));
 }
 
+/// A long run of searches between two moves is answered from buckets, not from the tree.
+TEST_F(Queries, ARunOfSearchesInACrowdFindsWhatSingleSearchesFind) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-4, 4);
+    std::uniform_real_distribution<float> along(-20, 20);
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& walker =
+            CreateObject(fmt::format("walker{}", i), {across(random), 0, along(random)});
+        if (i % 3 == 0) {
+            walker.Add<CapsuleCollider>(0.4f, 1.8f);
+        } else {
+            walker.Add<SphereCollider>(0.3f + 0.1f * static_cast<float>(i % 4));
+        }
+    }
+    CreateObject("wall", {0, 0, 3}).Add<BoxCollider>(Vec3{30, 2, 10});
+    SceneObject& mover = CreateObject("mover");
+    mover.Add<SphereCollider>(0.1f);
+
+    std::vector<Vec3> centers;
+    for (int i = 0; i < 60; ++i) centers.push_back({across(random), 0, along(random)});
+    std::vector<std::vector<std::string>> single;
+    for (const Vec3& center : centers) {
+        // A move ends every run, so each of these asks the tree.
+        mover.MoveBy({0, 1, 0});
+        single.push_back(Names(OverlapSphere(center, 2.4f)));
+    }
+    for (std::size_t i = 0; i < centers.size(); ++i) {
+        EXPECT_EQ(Names(OverlapSphere(centers[i], 2.4f)), single[i]) << i;
+    }
+
+    CreateObject("far", {500, 0, -500}).Add<SphereCollider>();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(OverlapSphere({}, Unlimited).size(), 303u);
+    mover.SetPosition({500, 0, -501});
+    EXPECT_THAT(Names(OverlapSphere({500, 0, -501}, 0.5f)), ElementsAre("mover", "far"));
+}
+
 TEST(Shapes, ASweepStopsWhereSmallStepsFirstOverlap) {
     std::mt19937 random(7);
     const auto between = [&](float low, float high) {

@@ -49,6 +49,30 @@ TEST_F(TransformTest, WorldRotationFollowsAncestorsWhateverWasReadBefore) {
     EXPECT_THAT(leaf.Forward(), IsAt(0, 0, -1));
 }
 
+TEST_F(TransformTest, AMoveReachesEveryDescendantWhicheverOfThemWereReadBefore) {
+    SceneObject& read = parent.AddChild("read").AddChild("leaf", {1, 0, 0});
+    SceneObject& turned = parent.AddChild("turned").AddChild("leaf", {0, 0, 1});
+    SceneObject& unread = parent.AddChild("unread").AddChild("leaf", {0, 1, 0});
+    EXPECT_THAT(read.Position(), IsAt(10, 0, -2));
+    EXPECT_THAT(turned.Forward(), IsAt(1, 0, 0));
+
+    parent.MoveBy({0, 0, 3});
+    parent.MoveBy({0, 0, 3});
+    EXPECT_THAT(read.Position(), IsAt(10, 0, 4));
+    EXPECT_THAT(unread.Position(), IsAt(10, 2, 6));
+    parent.RotateBy({0, 90, 0});
+    EXPECT_THAT(turned.Forward(), IsAt(0, 0, -1));
+    EXPECT_THAT(turned.Position(), IsAt(10, 0, 4));
+    parent.MoveBy({1, 0, 0});
+    EXPECT_THAT(turned.Position(), IsAt(11, 0, 4));
+    EXPECT_THAT(unread.Position(), IsAt(11, 2, 6));
+
+    SceneObject& copy = Instantiate(parent);
+    copy.MoveBy({0, 5, 0});
+    EXPECT_THAT(copy.Find("read/leaf")->Position(), IsAt(9, 5, 6));
+    EXPECT_THAT(read.Position(), IsAt(9, 0, 6));
+}
+
 TEST_F(TransformTest, WorldValuesAreSetThroughTheParent) {
     SceneObject& child = parent.AddChild("child");
     child.SetPosition({14, 2, 0});
