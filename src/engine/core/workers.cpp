@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -31,12 +33,13 @@ struct Job {
     std::size_t grain = 1;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> chunksLeft{0};
+    /// How many more workers may join.
+    std::atomic<int> seats{0};
     std::mutex failureLock;
     std::exception_ptr failure;
 
-    /// Takes chunks until none are left. True when this thread finished the last one.
-    bool Drain() {
-        bool finishedLast = false;
+    void Drain() {
+        const bool nested = insideChunk;
         insideChunk = true;
         for (;;) {
             const std::size_t begin = next.fetch_add(grain, std::memory_order_relaxed);
@@ -47,12 +50,23 @@ struct Job {
                 const std::scoped_lock hold(failureLock);
                 if (!failure) failure = std::current_exception();
             }
-            if (chunksLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) finishedLast = true;
+            chunksLeft.fetch_sub(1, std::memory_order_acq_rel);
         }
-        insideChunk = false;
-        return finishedLast;
+        insideChunk = nested;
     }
 };
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// A frame hands out its pieces a few times in quick succession. Workers wait this long for the
+/// next job before they go to sleep, since waking a sleeping thread costs more than most pieces.
+constexpr auto SpinBeforeSleep = std::chrono::microseconds(500);
 
 class Pool {
 public:
@@ -60,7 +74,7 @@ public:
 
     ~Pool() {
         {
-            const std::scoped_lock hold(lock);
+            const std::scoped_lock hold(sleepLock);
             stopping = true;
         }
         wake.notify_all();
@@ -76,62 +90,60 @@ public:
 
     void Run(Job& job) {
         const std::scoped_lock running(runLock);
-        StartWorkers();
-        {
-            const std::scoped_lock hold(lock);
-            current = &job;
-            helpersWanted = wanted - 1;
-            ++generation;
-        }
-        wake.notify_all();
-        bool finishedLast = job.Drain();
-        std::unique_lock hold(lock);
-        if (finishedLast) allDone = true;
-        // Workers that joined late find no chunk left, but still hold the job until they let go.
-        done.wait(hold, [&] { return allDone && helpersInside == 0; });
-        current = nullptr;
-        helpersWanted = 0;
-        allDone = false;
-    }
-
-private:
-    void StartWorkers() {
         while (static_cast<int>(threads.size()) < wanted - 1) {
             threads.emplace_back([this] { Serve(); });
         }
+        job.seats = wanted - 1;
+        current = &job;
+        generation.fetch_add(1);
+        if (sleeping.load() > 0) {
+            { const std::scoped_lock hold(sleepLock); }
+            wake.notify_all();
+        }
+        job.Drain();
+        while (job.chunksLeft.load(std::memory_order_acquire) != 0) Pause();
+        // A worker that comes late finds no job, or one with no chunk left; wait until none
+        // still holds this one.
+        current = nullptr;
+        while (inside.load() != 0) Pause();
     }
 
+private:
     void Serve() {
         std::uint64_t seen = 0;
-        std::unique_lock hold(lock);
         for (;;) {
-            wake.wait(hold, [&] { return stopping || (generation != seen && helpersWanted > 0); });
-            if (stopping) return;
-            seen = generation;
-            --helpersWanted;
-            ++helpersInside;
-            Job* job = current;
-            hold.unlock();
-            const bool finishedLast = job->Drain();
-            hold.lock();
-            if (finishedLast) allDone = true;
-            --helpersInside;
-            if (allDone && helpersInside == 0) done.notify_all();
+            std::uint64_t now = generation.load();
+            const auto spinUntil = std::chrono::steady_clock::now() + SpinBeforeSleep;
+            while (now == seen && !stopping.load(std::memory_order_relaxed)) {
+                if (std::chrono::steady_clock::now() < spinUntil) {
+                    Pause();
+                } else {
+                    std::unique_lock hold(sleepLock);
+                    ++sleeping;
+                    wake.wait(hold, [&] { return generation.load() != seen || stopping.load(); });
+                    --sleeping;
+                }
+                now = generation.load();
+            }
+            if (stopping.load()) return;
+            seen = now;
+            ++inside;
+            Job* job = current.load();
+            if (job && job->seats.fetch_sub(1) > 0) job->Drain();
+            --inside;
         }
     }
 
     std::mutex runLock;
-    std::mutex lock;
+    std::mutex sleepLock;
     std::condition_variable wake;
-    std::condition_variable done;
     std::vector<std::thread> threads;
-    Job* current = nullptr;
-    std::uint64_t generation = 0;
+    std::atomic<Job*> current{nullptr};
+    std::atomic<std::uint64_t> generation{0};
+    std::atomic<int> sleeping{0};
+    std::atomic<int> inside{0};
+    std::atomic<bool> stopping{false};
     int wanted;
-    int helpersWanted = 0;
-    int helpersInside = 0;
-    bool allDone = false;
-    bool stopping = false;
 };
 
 Pool& ThePool() {
@@ -152,9 +164,7 @@ void ForEachInParallel(std::size_t count, std::size_t grain,
     job.grain = grain;
     job.chunksLeft = (count + grain - 1) / grain;
     if (insideChunk || count <= grain || pool.Threads() == 1) {
-        const bool nested = insideChunk;
         job.Drain();
-        insideChunk = nested;
     } else {
         pool.Run(job);
     }
