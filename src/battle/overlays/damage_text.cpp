@@ -31,34 +31,35 @@ public:
     template <class Begin, class Show>
     bool Advance(float seconds, Begin begin, Show show) {
         elapsed += seconds;
-        double time = elapsed - delay;
+        double time = elapsed - double{delay};
         if (time >= -Tolerance) {
-            time = time >= length - Tolerance ? length : std::max(time, 0.0);
+            const double span = length;
+            time = time >= span - Tolerance ? span : std::max(time, 0.0);
             if (time != position) {
                 position = time;
                 if (!started) {
                     started = true;
                     begin();
                 }
-                if (time != length && length > Tolerance) {
-                    show(static_cast<float>(time / length));
+                if (time != span && span > Tolerance) {
+                    show(static_cast<float>(time / span));
                 } else if (!endShown) {
                     endShown = true;
                     show(1.0f);
                 }
             }
         }
-        return position == length;
+        return position == double{length};
     }
 
 private:
     /// Sums of frame times miss their mark by a rounding error.
     static constexpr double Tolerance = 1e-6;
 
-    double delay;
-    double length;
     double elapsed = 0;
     double position = -1;
+    float delay;
+    float length;
     bool started = false;
     bool endShown = false;
 };
@@ -76,14 +77,29 @@ public:
     struct Flight {
         /// Empty while the place is free.
         Ref<Label> label;
+        /// Good while `label` is: they are asked for ahead of their turn.
+        Label* shown = nullptr;
+        SceneObject* object = nullptr;
+        const RectTransform* rect = nullptr;
         bool jumping = false;
         Clock jump;
         Ease ease = Ease::Linear;
         Vec3 from{0};
         Vec3 to{0};
         float height = 0;
-        /// Oldest first: a text that jumps again fades again, while its earlier fade plays on.
-        std::vector<Fade> fades;
+        /// A text that jumps again fades again, while its earlier fade plays on: the oldest is
+        /// kept here, and those that follow it in order after it.
+        bool fading = false;
+        Fade fade;
+        std::vector<Fade> laterFades;
+
+        bool Idle() const { return !jumping && !fading; }
+
+        void AddFade(Fade added) {
+            if (fading) return laterFades.push_back(added);
+            fade = added;
+            fading = true;
+        }
     };
 
     static Flights& Instance() {
@@ -105,28 +121,43 @@ public:
             place = free.back();
             free.pop_back();
         }
-        flights[place].label = label;
-        return flights[place];
+        Flight& flight = flights[place];
+        flight.label = label;
+        flight.shown = label.Get();
+        flight.object = &flight.shown->Object();
+        flight.rect = flight.object->HasRect() ? &flight.object->Rect() : nullptr;
+        return flight;
     }
 
 private:
     Flights() = default;
 
     void Play(float seconds) override {
-        for (std::size_t place = 0; place < flights.size(); ++place) {
+        const std::size_t count = flights.size();
+        for (std::size_t place = 0; place < count; ++place) {
+            // Texts lie all over memory: asking for what a few of the next ones touch overlaps
+            // the waits.
+            if (place + FarAhead < count) Fetch(flights[place + FarAhead]);
             Flight& flight = flights[place];
             if (!flight.label.Id().index) continue;
-            Label* label = flight.label.Get();
-            if (label) {
-                if (flight.jumping) flight.jumping = !PlayJump(flight, label->Object(), seconds);
-                std::size_t kept = 0;
-                for (Fade& fade : flight.fades) {
-                    if (!PlayFade(fade, *label, seconds)) flight.fades[kept++] = fade;
-                }
-                flight.fades.resize(kept);
+            const bool gone = detail::Resolve(flight.label.Id()) != flight.shown;
+            if (!gone) {
+                if (flight.jumping) flight.jumping = !PlayJump(flight, *flight.object, seconds);
+                if (flight.fading) PlayFades(flight, *flight.shown, seconds);
             }
-            if (!label || (!flight.jumping && flight.fades.empty())) Free(place);
+            if (gone || flight.Idle()) Free(place);
         }
+    }
+
+    static constexpr std::size_t FarAhead = 8;
+
+    static void Fetch(const Flight& flight) {
+        if (!flight.object) return;
+        __builtin_prefetch(&detail::entitySlots[flight.label.Id().index]);
+        __builtin_prefetch(flight.object);
+        __builtin_prefetch(reinterpret_cast<const char*>(flight.object) + 64);
+        __builtin_prefetch(&flight.shown->color);
+        if (flight.rect) __builtin_prefetch(flight.rect);
     }
 
     static bool PlayJump(Flight& flight, SceneObject& object, float seconds) {
@@ -140,6 +171,26 @@ private:
         return flight.jump.Advance(seconds, begin, show);
     }
 
+    static void PlayFades(Flight& flight, Label& label, float seconds) {
+        const bool oldestDone = PlayFade(flight.fade, label, seconds);
+        if (flight.laterFades.empty()) {
+            flight.fading = !oldestDone;
+            return;
+        }
+        std::vector<Fade>& later = flight.laterFades;
+        std::size_t kept = 0;
+        for (Fade& fade : later) {
+            if (!PlayFade(fade, label, seconds)) later[kept++] = fade;
+        }
+        later.resize(kept);
+        if (oldestDone && !later.empty()) {
+            flight.fade = later.front();
+            later.erase(later.begin());
+        } else if (oldestDone) {
+            flight.fading = false;
+        }
+    }
+
     static bool PlayFade(Fade& fade, Label& label, float seconds) {
         const auto begin = [&] { fade.from = label.color.a; };
         const auto show = [&](float fraction) {
@@ -151,8 +202,12 @@ private:
     void Free(std::size_t place) {
         Flight& flight = flights[place];
         flight.label = nullptr;
+        flight.shown = nullptr;
+        flight.object = nullptr;
+        flight.rect = nullptr;
         flight.jumping = false;
-        flight.fades.clear();
+        flight.fading = false;
+        flight.laterFades.clear();
         free.push_back(static_cast<int>(place));
     }
 
@@ -164,7 +219,10 @@ private:
     int Count() const override {
         int count = 0;
         for (const Flight& flight : flights) {
-            if (flight.label) count += flight.jumping + static_cast<int>(flight.fades.size());
+            if (flight.label) {
+                count +=
+                    flight.jumping + flight.fading + static_cast<int>(flight.laterFades.size());
+            }
         }
         return count;
     }
@@ -218,7 +276,7 @@ void DamageText::Jump(Entry& entry, bool moves) {
         flight.jump = Clock(0, timeJump);
         flight.jumping = true;
     }
-    flight.fades.push_back({Clock(timeJump / 2, timeJump)});
+    flight.AddFade({Clock(timeJump / 2, timeJump)});
 }
 
 }  // namespace game
