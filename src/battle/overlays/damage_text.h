@@ -38,12 +38,14 @@ private:
     struct Entry {
         engine::Ref<engine::Label> label;
         engine::Color originColor;
+        /// Its place among the texts in flight, which checks that the place is still its own.
+        int flight = -1;
     };
 
     void OnCreate() override;
     void OnEnable() override;
     void OnGameOver();
-    void Jump(engine::Label& label, bool moves);
+    void Jump(Entry& entry, bool moves);
 
     std::vector<Entry> entries;
     engine::Ref<Unit> unitTargeting;

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
+#include "engine/tween/tween_batch.h"
 #include "engine/tween/tween_player.h"
 
 namespace engine {
@@ -24,6 +25,12 @@ struct Registry {
     Players players;
     std::unordered_map<Handle, std::vector<TweenPlayer*>> byTarget;
 };
+
+/// Those made so far, for good.
+std::vector<TweenBatch*>& Batches() {
+    static auto* batches = new std::vector<TweenBatch*>;
+    return *batches;
+}
 
 /// Never destroyed: a static's destructor may still kill its tweens.
 Registry& TheRegistry() {
@@ -51,6 +58,10 @@ void ForgetTarget(TweenPlayer& player) {
 
 }  // namespace
 
+TweenBatch::TweenBatch() {
+    Batches().push_back(this);
+}
+
 Tween detail::Schedule(std::unique_ptr<TweenPlayer> player, bool changesSubject) {
     Registry& registry = TheRegistry();
     if (changesSubject) registry.byTarget[player->Subject()].push_back(player.get());
@@ -73,10 +84,14 @@ void KillTweensWithId(std::string_view id) {
 }
 
 void KillAllTweens() {
+    for (TweenBatch* batch : Batches()) batch->Clear();
     ForEachFreePlayer([](TweenPlayer& player) { player.Kill(); });
 }
 
 void TweenScheduler::Update() {
+    if (Time::Delta() > 0) {
+        for (TweenBatch* batch : Batches()) batch->Play(Time::Delta());
+    }
     // One pass plays each player and closes the gaps of those that have ended. Those are freed
     // last, with the list in order: what a callback captured may use tweens as it goes. One that
     // ends after its turn leaves with the next.
@@ -125,11 +140,13 @@ void TweenScheduler::Update() {
 }
 
 void TweenScheduler::Reset() {
+    for (TweenBatch* batch : Batches()) batch->Clear();
     const Registry dropped = std::exchange(TheRegistry(), {});
 }
 
 int TweenScheduler::Count() {
     int count = 0;
+    for (const TweenBatch* batch : Batches()) count += batch->Count();
     ForEachFreePlayer([&count](const TweenPlayer& player) { count += player.Alive(); });
     return count;
 }

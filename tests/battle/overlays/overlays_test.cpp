@@ -4,8 +4,10 @@
 #include "battle/overlays/unit_ammo_bar.h"
 #include "battle/overlays/unit_boss_hp_bar.h"
 #include "battle/overlays/unit_hp_bar.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/events/game_event_publisher.h"
@@ -99,6 +101,46 @@ TEST_F(OverlaysTest, AFloatingTextRisesFadesAndGoesByItselfOrWithTheBattle) {
     Frames();
     EXPECT_FALSE(FindFirst<DamageText>(Search::All));
     Run(2);
+}
+
+// The texts fly in a list of their own; they must look just as a jump and a fade of the tweens.
+TEST_F(OverlaysTest, AFloatingTextFliesAsAJumpAndAFadeWouldAlsoWhenItJumpsAgain) {
+    const auto zombie = AddZombie();
+    RandomGenerator draws = CosmeticRandom();
+    Spawner().SpawnTextDamage(zombie, "7");
+    const auto text = FindFirst<DamageText>();
+    Label& label = *text->Get<Label>();
+
+    SceneObject& twin = CreateObject("Twin");
+    Label& twinLabel = twin.Add<Label>();
+    twinLabel.color = label.color;
+    const auto start = [&] {
+        KillTweensOf(twin);
+        twin.SetLocalPosition(text->Object().LocalPosition());
+        const auto dx = static_cast<float>(draws.Range(-5, 5));
+        const Vec3 end = twin.LocalPosition() + text->movePosOffset + Right * dx;
+        TweenLocalJump(twin, end, text->jumpPower, text->timeJump).Eased(text->ease);
+        TweenFade(twinLabel, 0, text->timeJump).Delayed(text->timeJump / 2);
+    };
+    start();
+
+    for (int frame = 0; frame < 70; ++frame) {
+        if (frame == 20) {
+            text->JumpText();
+            start();
+        }
+        Frames();
+        ASSERT_EQ(text->Object().LocalPosition(), twin.LocalPosition()) << frame;
+        ASSERT_EQ(label.color.a, twinLabel.color.a) << frame;
+    }
+    EXPECT_EQ(label.color.a, 0);
+
+    Spawner().SpawnTextDamage(zombie, "8");
+    KillAllTweens();
+    Frames();
+    const auto still = FindFirst<DamageText>();
+    EXPECT_EQ(still->Get<Label>()->color.a, 1);
+    EXPECT_EQ(TweenScheduler::Count(), 0);
 }
 
 TEST_F(OverlaysTest, AHitStopGivesTheEarlierSpeedBack) {
