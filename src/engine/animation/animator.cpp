@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 ActiveList<Animator> animators;
+/// The poses of the animators that move only their own subtrees, up to the next that does not.
+PoseWrites held;
 
 }  // namespace
 
@@ -55,11 +57,13 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::OnEnable() {
+    ++Object().animators;
     animators.Add(*this, place);
 }
 
 // Resetting here, not in OnEnable, keeps what is asked of it before or while its object wakes.
 void Animator::OnDisable() {
+    --Object().animators;
     animators.Remove(place);
     Reset();
 }
@@ -67,7 +71,15 @@ void Animator::OnDisable() {
 void Animator::Step() {
     if (controller) FollowTransitions();
     Advance((realTime ? Time::RealDelta() : Time::Delta()) * std::max(0.0f, speed));
-    ShowPose();
+}
+
+bool Animator::Apart() {
+    const SceneObject& root = Object();
+    if (root.animators != 1) return false;
+    for (const SceneObject* above = root.parent; above; above = above->parent) {
+        if (above->animators != 0) return false;
+    }
+    return rig.StaysUnder(root);
 }
 
 void Animator::Reset() {
@@ -144,9 +156,16 @@ void Animator::Advance(float seconds) {
 void Animator::ShowPose() {
     if (!begun) rig.Begin(Object(), clip);
     begun = true;
+    rig.Show(Progress(), FadeWeight());
+}
+
+float Animator::Progress() const {
     const double progress = loops ? normalizedTime - std::floor(normalizedTime) : normalizedTime;
-    rig.Show(Clamp01(static_cast<float>(progress)),
-             fadeElapsed < fadeLength ? fadeElapsed / fadeLength : 1);
+    return Clamp01(static_cast<float>(progress));
+}
+
+float Animator::FadeWeight() const {
+    return fadeElapsed < fadeLength ? fadeElapsed / fadeLength : 1;
 }
 
 void UpdateAnimators() {
@@ -159,7 +178,29 @@ void UpdateAnimators() {
         __builtin_prefetch(&animator.rig);
     };
     const auto fetchNear = [](const Animator& animator) { animator.rig.FetchAhead(); };
-    animators.ForEach([](Animator& animator) { animator.Step(); }, fetchFar, fetchNear);
+    // The poses of animators that keep to their own subtrees are held back and made in one run,
+    // which asks for the parts' memory well ahead. Any other animator first makes those, so that
+    // every object is read and moved in the order of the animators, as if each was posed in turn.
+    animators.ForEach(
+        [](Animator& animator) {
+            animator.Step();
+            bool apart = animator.Apart();
+            if (apart && !animator.begun) {
+                apart = animator.rig.Knows(animator.clip);
+                if (apart) {
+                    animator.rig.Begin(animator.Object(), animator.clip);
+                    animator.begun = true;
+                    apart = animator.Apart();
+                }
+            }
+            if (!apart) {
+                held.Make();
+                return animator.ShowPose();
+            }
+            animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
+        },
+        fetchFar, fetchNear);
+    held.Make();
 }
 
 }  // namespace engine

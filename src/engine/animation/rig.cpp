@@ -9,6 +9,8 @@ namespace {
 
 /// How many parts ahead of its turn a part's object is asked for.
 constexpr std::size_t BoneAhead = 2;
+/// How many writes ahead of its turn an object's memory is asked for, when they are made in a run.
+constexpr std::size_t WritesAhead = 12;
 /// `FetchAhead` asks for the memory of this many parts; the processor follows a longer run by
 /// itself.
 constexpr std::size_t PartsFetched = 8;
@@ -63,28 +65,52 @@ void Rig::Begin(SceneObject& root, const Clip& clip) {
     }
 }
 
-void Rig::Show(float progress, float weight) {
+void PoseWrites::Make() {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (i + WritesAhead < writes.size()) writes[i + WritesAhead].object->FetchLocalTransform();
+        Apply(writes[i].pose, writes[i].channels, *writes[i].object);
+    }
+    writes.clear();
+}
+
+template <class Write>
+void Rig::PoseParts(float progress, float weight, const std::vector<SceneObject*>* found,
+                    Write&& write) {
     const float place = progress * static_cast<float>(intervals);
     const int index = std::min(static_cast<int>(place), intervals - 1);
     const float t = place - static_cast<float>(index);
-    const std::vector<SceneObject*>* const found = FindBones();
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        // A part's object lies apart from the rig and from the other parts.
-        if (found && i + BoneAhead < found->size() && (*found)[i + BoneAhead]) {
-            __builtin_prefetch((*found)[i + BoneAhead]);
-        }
         Part& part = parts[i];
         if (!part.moved) continue;
         SceneObject* object = found ? (*found)[i] : part.object.Get();
         if (!object) continue;
         const Pose pose = part.track ? Sample(*part.track, index, t, part.rest) : part.rest;
         if (weight < 1) {
-            Apply(Fade(fadeFrom[i], pose, weight), part.moved, *object);
+            write(i, Fade(fadeFrom[i], pose, weight), part.moved, *object);
         } else {
-            Apply(pose, part.moved, *object);
+            write(i, pose, part.moved, *object);
             part.moved = part.track ? part.track->channels : 0;
         }
     }
+}
+
+void Rig::Show(float progress, float weight) {
+    const std::vector<SceneObject*>* const found = FindBones();
+    PoseParts(progress, weight, found,
+              [&](std::size_t i, const Pose& pose, Pose::Channels channels, SceneObject& object) {
+                  // A part's object lies apart from the rig and from the other parts.
+                  if (found && i + BoneAhead < found->size() && (*found)[i + BoneAhead]) {
+                      __builtin_prefetch((*found)[i + BoneAhead]);
+                  }
+                  Apply(pose, channels, object);
+              });
+}
+
+void Rig::Gather(float progress, float weight, PoseWrites& writes) {
+    PoseParts(progress, weight, FindBones(),
+              [&](std::size_t, const Pose& pose, Pose::Channels channels, SceneObject& object) {
+                  writes.writes.push_back({&object, pose, channels});
+              });
 }
 
 void Rig::Rest() {
@@ -105,6 +131,7 @@ const std::vector<SceneObject*>* Rig::FindBones() {
         bones.current = true;
         bones.losses = bones.root->SubtreeLosses();
         bones.objects.clear();
+        bones.plain = true;
         for (const Part& part : parts) {
             SceneObject* object = part.object.Get();
             if (object && !object->IsUnder(*bones.root)) {
@@ -113,9 +140,18 @@ const std::vector<SceneObject*>* Rig::FindBones() {
                 break;
             }
             bones.objects.push_back(object);
+            if (object && object->HasRect()) bones.plain = false;
         }
     }
     return bones.objects.size() == parts.size() ? &bones.objects : nullptr;
+}
+
+bool Rig::Knows(const Clip& clip) const {
+    return !clip || std::ranges::find(bindings, clip, &Binding::clip) != bindings.end();
+}
+
+bool Rig::StaysUnder(const SceneObject& root) {
+    return bones.root == &root && FindBones() && bones.plain;
 }
 
 const Rig::Binding& Rig::BindingOf(SceneObject& root, const Clip& clip) {

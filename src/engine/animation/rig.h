@@ -8,6 +8,26 @@
 
 namespace engine {
 
+/// Changes to parts' transforms that are kept to be made later, in their order. Made in one run
+/// over many rigs, each can ask for the memory of those some way ahead, which lie all over it.
+class PoseWrites {
+public:
+    bool Empty() const { return writes.empty(); }
+    /// Makes them and forgets them.
+    void Make();
+
+private:
+    friend class Rig;
+
+    struct Write {
+        SceneObject* object;
+        Pose pose;
+        Pose::Channels channels;
+    };
+
+    std::vector<Write> writes;
+};
+
 /// The parts that an animator moves, with their rest poses. A part's rest pose is its transform
 /// when a clip first names it. Only what the clip moves is written, so other code may move the
 /// rest. Names are looked up once for each clip.
@@ -17,11 +37,19 @@ public:
     void Begin(SceneObject& root, const Clip& clip);
     /// Poses the parts at `progress` through the clip, `weight` of the way through the fade.
     void Show(float progress, float weight);
+    /// The same, but keeps the changes in `writes`. Only for a rig that `StaysUnder` its root.
+    void Gather(float progress, float weight, PoseWrites& writes);
     /// Drops the clip and puts the parts back.
     void Rest();
 
     /// Asks for the memory of what the next `Show` reads first, a little before it is called.
     void FetchAhead() const;
+
+    /// Whether `Begin` with `clip` finds its parts without looking them up by name.
+    bool Knows(const Clip& clip) const;
+    /// Whether its parts all lie in the subtree of `root`, which it was last begun with, and have
+    /// no rectangles: then `Show` moves nothing outside that subtree.
+    bool StaysUnder(const SceneObject& root);
 
 private:
     struct Part {
@@ -52,12 +80,18 @@ private:
         /// Empty when some part lies outside the root's subtree, and must be looked up.
         std::vector<SceneObject*> objects;
         bool current = false;
+        /// Whether no part has a rectangle.
+        bool plain = false;
     };
 
     static constexpr int NoPart = -1;
 
     const Binding& BindingOf(SceneObject& root, const Clip& clip);
     int PartFor(SceneObject& object);
+    /// Works out the parts' poses, and gives each with its index and its object to `write`.
+    template <class Write>
+    void PoseParts(float progress, float weight, const std::vector<SceneObject*>* found,
+                   Write&& write);
     /// Each part's object, or null for one that is gone; null when they must be looked up.
     const std::vector<SceneObject*>* FindBones();
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Animator;
 class Component;
 class MoveWatcher;
 class RectTransform;
@@ -56,6 +57,8 @@ class alignas(64) SceneObject final : public Entity {
     /// Grows whenever an object leaves its subtree, destroyed or moved elsewhere: pointers into
     /// the subtree that were taken at one count are good for as long as it stays.
     std::uint32_t subtreeLosses = 0;
+    /// How many enabled animators it carries: those below one may share their parts with it.
+    std::uint16_t animators = 0;
 
     alignas(64) Vec3 localPosition{0};
     Vec3 localScale{1};
@@ -173,6 +176,13 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3{scale}); }
 
+    /// Asks for the memory that setting its local transform writes, some sets ahead of a run of
+    /// them over objects that lie apart.
+    void FetchLocalTransform() const {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(&localPosition, 1);
+    }
+
     // The transform in the world. For a widget, the world is the screen.
 
     Vec3 Position() const;
@@ -210,6 +220,7 @@ public:
 private:
     friend class detail::World;
     friend class RectTransform;
+    friend class Animator;
 
     explicit SceneObject(std::string name);
     /// Copies its own values, but neither components nor children.

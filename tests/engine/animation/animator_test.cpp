@@ -92,6 +92,18 @@ TEST_F(AnimatorTest, APartMovesOnWhereverItGoesAndIsSkippedOnceItIsDestroyed) {
     EXPECT_TRUE(copy.Exists());
 }
 
+TEST_F(AnimatorTest, AnAnimatorBelowAnotherPosesAfterItAsInTurn) {
+    animator.Play("Lift", Animator::Repeat::Loop);
+    Animator& inner = model.Child(0).Add<Animator>();
+    inner.AddClip(ParseClip("clip Sink 1 linear\nArm position 0: 0  1: 0 -2 0\nend", "test"));
+    inner.Play("Sink", Animator::Repeat::Loop);
+    Run(0.25f);
+    EXPECT_NEAR(arm.LocalPosition().y, 0.5f, 1e-3) << "the inner one moves the arm last";
+    inner.SetEnabled(false);
+    Run(0.25f);
+    EXPECT_NEAR(arm.LocalPosition().y, 2, 1e-3);
+}
+
 /// The shipped controller, driven as the units drive it.
 class StandardControllerTest : public AnimatorTest {
 protected:
