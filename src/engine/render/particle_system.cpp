@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -14,15 +14,19 @@ constexpr float ShortestRound = 0.01f;
 /// A step asks ahead for the memory of this many of a system's particles; the processor follows a
 /// longer run by itself.
 constexpr std::size_t ParticlesFetched = 8;
+/// Systems that a worker takes at a time: a few particles each.
+constexpr std::size_t SystemsPerChunk = 64;
+/// How many systems ahead a step asks for the memory of a system, and of what that points to.
+constexpr std::size_t FarAhead = 8;
+constexpr std::size_t NearAhead = 4;
 
 ActiveList<ParticleSystem> systems;
 
-float Pick(FloatRange range) {
-    return CosmeticRandom().Range(range.min, range.max);
+float Pick(RandomGenerator& random, FloatRange range) {
+    return random.Range(range.min, range.max);
 }
 
-Ray PickLaunch(const ParticleSettings& settings) {
-    RandomGenerator& random = CosmeticRandom();
+Ray PickLaunch(RandomGenerator& random, const ParticleSettings& settings) {
     const Quat toAxis = FromToRotation(Forward, settings.axis);
     switch (settings.shape) {
         case EmitterShape::Sphere: {
@@ -36,12 +40,13 @@ Ray PickLaunch(const ParticleSettings& settings) {
             return {toAxis * point * settings.radius, toAxis * way};
         }
         case EmitterShape::Circle: {
-            const Vec3 way = toAxis * AngleAxis(Pick({0, 360}), Forward) * Right;
+            const Vec3 way = toAxis * AngleAxis(Pick(random, {0, 360}), Forward) * Right;
             return {way * settings.radius, way};
         }
         case EmitterShape::Box: {
             const FloatRange side{-0.5f, 0.5f};
-            return {Vec3{Pick(side), Pick(side), Pick(side)} * settings.boxSize, toAxis * Forward};
+            const Vec3 point{Pick(random, side), Pick(random, side), Pick(random, side)};
+            return {point * settings.boxSize, toAxis * Forward};
         }
     }
     return {};
@@ -105,29 +110,40 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Restart() {
     systems.Add(*this, stepPlace);
+    random = CosmeticRandom().Fork();
     emitting = true;
     roundTime = 0;
     owed = 0;
     lastPosition.reset();
 }
 
-void ParticleSystem::Step() {
-    const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
+bool ParticleSystem::PrepareStep(StepInput& input) {
+    input.seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
     if (!emitting && particles.empty()) {
         // A spent effect costs nothing until it plays again.
         systems.Remove(stepPlace);
-        return;
+        return false;
     }
-    if (seconds <= 0) return;
-
-    const Vec3 pull = PullOn(Object(), settings);
-    const float kept = SpeedKept(settings, seconds);
-    for (Particle& particle : particles) Advance(particle, seconds, pull, kept);
-    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (emitting) EmitOver(seconds, pull);
+    if (input.seconds <= 0) return false;
+    input.pull = PullOn(Object(), settings);
+    input.space = nullptr;
+    if (emitting && settings.worldSpace && Object().Parent()) {
+        // Below a parent the position is read from the matrix: both are read as the step would.
+        stepSpace = Object().WorldMatrix();
+        input.space = &stepSpace;
+    }
+    return true;
 }
 
-void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
+void ParticleSystem::Step(const StepInput& input) {
+    const float kept = SpeedKept(settings, input.seconds);
+    for (Particle& particle : particles) Advance(particle, input.seconds, input.pull, kept);
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (emitting) EmitOver(input);
+}
+
+void ParticleSystem::EmitOver(const StepInput& input) {
+    const float seconds = input.seconds;
     const float duration = std::max(settings.duration, ShortestRound);
     const float emittingFor = settings.loop ? seconds : std::min(seconds, duration - roundTime);
     owed += std::max(settings.rate * emittingFor, 0.0f);
@@ -135,18 +151,18 @@ void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
     owed -= std::floor(owed);
 
     // Spread over the frame's time and way, so that a slow frame leaves no clumps.
-    const Vec3 wayBack = WayBack();
+    const Vec3 wayBack = WayBack(input);
     const size_t first = particles.size();
-    Emit(due);
+    Emit(due, input);
     for (size_t i = first; i < particles.size(); ++i) {
         const float ago = (particles.size() - 1.0f - i) / (particles.size() - first);
         particles[i].position += wayBack * ago;
-        Advance(particles[i], seconds * ago, pull, SpeedKept(settings, seconds * ago));
+        Advance(particles[i], seconds * ago, input.pull, SpeedKept(settings, seconds * ago));
     }
 
     for (float from = roundTime, to = from + seconds; emitting; from = 0, to -= duration) {
         for (const Burst& burst : settings.bursts) {
-            if (burst.at >= from && burst.at < std::min(to, duration)) Emit(burst.count);
+            if (burst.at >= from && burst.at < std::min(to, duration)) Emit(burst.count, input);
         }
         roundTime = to;
         if (to < duration) break;
@@ -154,34 +170,34 @@ void ParticleSystem::EmitOver(float seconds, Vec3 pull) {
     }
 }
 
-Vec3 ParticleSystem::WayBack() {
+Vec3 ParticleSystem::WayBack(const StepInput& input) {
     // Particles in the object's space move with it, and its place is dear to work out.
     if (!settings.worldSpace) {
         lastPosition.reset();
         return Vec3{0};
     }
-    const Vec3 position = Position();
+    const Vec3 position = input.space ? Vec3((*input.space)[3]) : Position();
     return std::exchange(lastPosition, position).value_or(position) - position;
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::Emit(int count, const StepInput& input) {
     for (; count > 0 && std::ssize(particles) < settings.maxParticles; --count) {
-        particles.push_back(NewParticle());
+        particles.push_back(NewParticle(input));
     }
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle() const {
-    const Ray launch = PickLaunch(settings);
-    Particle particle{
-        .position = launch.origin,
-        .velocity = launch.direction * Pick(settings.speed),
-        .color = Lerp(settings.color, settings.otherColor.value_or(settings.color), Pick({0, 1})),
-        .size = Pick(settings.size),
-        .rotation = Pick(settings.rotation),
-        .spin = Pick(settings.spin),
-        .lifetime = Pick(settings.lifetime)};
+ParticleSystem::Particle ParticleSystem::NewParticle(const StepInput& input) {
+    const Ray launch = PickLaunch(random, settings);
+    const Color other = settings.otherColor.value_or(settings.color);
+    Particle particle{.position = launch.origin,
+                      .velocity = launch.direction * Pick(random, settings.speed),
+                      .color = Lerp(settings.color, other, Pick(random, {0, 1})),
+                      .size = Pick(random, settings.size),
+                      .rotation = Pick(random, settings.rotation),
+                      .spin = Pick(random, settings.spin),
+                      .lifetime = Pick(random, settings.lifetime)};
     if (settings.worldSpace) {
-        const Mat4& matrix = Object().WorldMatrix();
+        const Mat4& matrix = input.space ? *input.space : Object().WorldMatrix();
         particle.position = matrix * Vec4{particle.position, 1};
         particle.velocity = matrix * Vec4{particle.velocity, 0};
         particle.size *= Length(matrix[0]);
@@ -190,22 +206,56 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
 }
 
 void UpdateParticles() {
-    // A step reads the system far apart: its state and the head of its settings, two more lines
-    // of the settings, its particles and its object.
-    const auto fetchFar = [](const ParticleSystem& system) {
+    // Reading an object's place works it out and keeps it, so all of that is read first, in the
+    // list's order; then the systems step side by side, each touching only itself. The gather
+    // reads the system far apart: its state and the head of its settings, two more lines of the
+    // settings, and its object's first two lines.
+    static constexpr auto fetchFar = [](const ParticleSystem& system) {
         __builtin_prefetch(&system);
         __builtin_prefetch(&system.emitting);
         __builtin_prefetch(&system.settings.maxParticles);
         __builtin_prefetch(&system.settings.gravity);
     };
     const auto fetchNear = [](const ParticleSystem& system) {
-        const auto* const first = reinterpret_cast<const char*>(system.particles.data());
-        const size_t bytes =
-            std::min(system.particles.size(), ParticlesFetched) * sizeof(system.particles[0]);
-        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
-        __builtin_prefetch(&system.Object());
+        const auto* const object = reinterpret_cast<const char*>(&system.Object());
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 64);
     };
-    systems.ForEach([](ParticleSystem& system) { system.Step(); }, fetchFar, fetchNear);
+    struct Due {
+        ParticleSystem* system;
+        ParticleSystem::StepInput input;
+    };
+    static std::vector<Due> due;
+    due.clear();
+    systems.ForEach(
+        [](ParticleSystem& system) {
+            ParticleSystem::StepInput input;
+            if (!system.PrepareStep(input)) return;
+            if (input.space || !system.emitting || !system.settings.worldSpace) {
+                due.push_back({&system, input});
+            } else {
+                // A world-space root reads its matrix only when it emits, so it steps here.
+                system.Step(input);
+            }
+        },
+        fetchFar, fetchNear);
+
+    // A step reads the system far apart too: the same lines first, then its particles and its
+    // bursts, which only those lines point to.
+    ForEachInParallel(due.size(), SystemsPerChunk, [](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            if (i + FarAhead < end) fetchFar(*due[i + FarAhead].system);
+            if (i + NearAhead < end) {
+                const ParticleSystem& next = *due[i + NearAhead].system;
+                const auto* const first = reinterpret_cast<const char*>(next.particles.data());
+                const size_t bytes =
+                    std::min(next.particles.size(), ParticlesFetched) * sizeof(next.particles[0]);
+                for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
+                __builtin_prefetch(next.settings.bursts.data());
+            }
+            due[i].system->Step(due[i].input);
+        }
+    });
 }
 
 }  // namespace engine

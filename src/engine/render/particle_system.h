@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/random.h"
 #include "engine/render/particle_settings.h"
 #include "engine/render/renderer.h"
 
@@ -27,15 +28,20 @@ public:
     };
 
 private:
-    // A crowded battle steps thousands of systems in every frame, each far from the last. What a
-    // step reads of one comes in a cache line of its own, followed at once by the settings, whose
-    // head (the rate and the bursts) shares that line; the step reads only two more of theirs.
+    // A crowded battle steps thousands of systems in every frame, each far from the last, side by
+    // side on the worker threads. What a step changes of one comes in a cache line of its own,
+    // followed at once by the settings, whose head (the rate and the bursts) shares that line.
 
     alignas(64) bool emitting = false;
     float roundTime = 0;
     /// The fraction of a particle that the rate still owes.
     float owed = 0;
     std::vector<Particle> particles;
+    /// Its own stream, seeded from the cosmetic one whenever a round starts afresh, so that
+    /// systems step in any order and a run still shows the same.
+    RandomGenerator random{0};
+    /// Where the object stood a frame ago.
+    std::optional<Vec3> lastPosition;
 
 public:
     ParticleSystem() = default;
@@ -66,21 +72,36 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What a step may not read from the object itself, as reading works out and keeps: it is
+    /// read before the steps.
+    struct StepInput {
+        float seconds = 0;
+        /// Gravity in the space of the particles.
+        Vec3 pull{0};
+        /// The object's world matrix, for a world-space system that emits; when empty, the step
+        /// reads it from the object.
+        const Mat4* space = nullptr;
+    };
+
     std::vector<Ref<ParticleSystem>> Family(Children children);
     void Restart();
-    void Step();
-    void EmitOver(float seconds, Vec3 pull);
-    void Emit(int count);
-    Particle NewParticle() const;
+    /// Reads what the step needs from the object, in the frame's order. False when there is
+    /// nothing to step; a spent effect leaves the list.
+    bool PrepareStep(StepInput& input);
+    /// Touches nothing but this system.
+    void Step(const StepInput& input);
+    void EmitOver(const StepInput& input);
+    void Emit(int count, const StepInput& input);
+    Particle NewParticle(const StepInput& input);
     /// To where the object stood at the last call.
-    Vec3 WayBack();
+    Vec3 WayBack(const StepInput& input);
 
     Mat4 ParticleSpace() const;
     float SizeOf(const Particle& particle) const;
     void DrawParticles(Batch& batch, const Mat4& space, Quat facing, Color tint) const;
 
-    /// Where the object stood a frame ago.
-    std::optional<Vec3> lastPosition;
+    /// The object's world matrix as this frame's step found it.
+    Mat4 stepSpace{1};
     ListPlace stepPlace;
 };
 
