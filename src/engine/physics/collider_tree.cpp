@@ -22,6 +22,9 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// Of its shape as it was last read.
     Bounds bounds;
+    Collider::Form form;
+    /// A layout may move the object as its place is read, so it is read at every step.
+    bool onLayout = false;
     bool stale = false;
     ListPlace place;
 };
@@ -98,6 +101,8 @@ void RemoveLeaf(Record& record) {
 
 void Refresh(Record& record) {
     record.shape = record.collider->WorldShape();
+    record.form = record.collider->FormNow();
+    record.onLayout = record.collider->Object().HasRect();
     const Bounds bounds = record.shape.WorldBounds();
     record.bounds = bounds;
     // One box that is not a number would hide the others of its branch.
@@ -113,10 +118,30 @@ void Refresh(Record& record) {
     }
 }
 
+/// What a refresh reads first of a collider and its object, asked for a few records ahead.
+void FetchRecord(const Record& record) {
+    __builtin_prefetch(&record);
+}
+
+void FetchCollider(const Record& record) {
+    if (record.collider) __builtin_prefetch(record.collider);
+}
+
+void FetchObject(const Record& record) {
+    if (!record.collider) return;
+    const char* object = reinterpret_cast<const char*>(&record.collider->Object());
+    // Its transform's lines: the flags, the local place, the world matrix.
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
+}
+
 void CatchUp() {
+    std::vector<Record*>& stale = state->stale;
     // By index: reading a transform may settle a layout, which moves more.
-    for (std::size_t i = 0; i < state->stale.size(); ++i) {
-        Record& record = *state->stale[i];
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (i + 6 < stale.size()) FetchRecord(*stale[i + 6]);
+        if (i + 4 < stale.size()) FetchCollider(*stale[i + 4]);
+        if (i + 2 < stale.size()) FetchObject(*stale[i + 2]);
+        Record& record = *stale[i];
         record.stale = false;
         if (record.collider) Refresh(record);
     }
@@ -320,13 +345,22 @@ void ColliderTree::MarkStarts() {
 void ColliderTree::Step(const Visit& visitTrigger) {
     // The fields of a collider that stands still are read anew.
     ++state->changes;
-    state->running.ForEach([](Record& record) { record.OnMoved(); });
+    state->running.ForEach(
+        [](Record& record) {
+            // One that moved is read anyway; one that stands still only if its fields changed.
+            if (!record.stale && (record.onLayout || record.collider->FormNow() != record.form)) {
+                record.OnMoved();
+            }
+        },
+        FetchRecord, FetchCollider);
     CatchUp();
     state->tree.optimizeIncremental(1);
-    state->running.ForEach([&](Record& record) {
-        if (record.leaf && record.collider->isTrigger) visitTrigger(record);
-        record.wayStart = record.shape.center;
-    });
+    state->running.ForEach(
+        [&](Record& record) {
+            if (record.leaf && record.collider->isTrigger) visitTrigger(record);
+            record.wayStart = record.shape.center;
+        },
+        FetchRecord, FetchCollider);
 }
 
 void ColliderTree::Reset() {
