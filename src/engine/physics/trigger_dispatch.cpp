@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_dispatch.h"
 
 #include <algorithm>
+#include <deque>
 #include <tuple>
 #include <utility>
 
@@ -124,11 +125,20 @@ void TriggerDispatch::Reset() {
 void TriggerDispatch::Tell(const Party& receiver, const Party& other, Handler handler,
                            const char* step) {
     if (!receiver.Lasts()) return;
-    // A copy of the list, since a handler may add and destroy components.
-    std::vector<Ref<Component>> listeners;
+    // A copy of the list, since a handler may add and destroy components. The copies' room is
+    // kept, one for each depth, should a handler lead to another telling.
+    static std::deque<std::vector<Ref<Component>>> copies;
+    static std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<Ref<Component>>& listeners = copies[depth];
+    listeners.clear();
     for (const auto& component : receiver.collider->Object().Components()) {
         listeners.push_back(component.get());
     }
+    ++depth;
+    const struct Leave {
+        ~Leave() { copies[--depth].clear(); }
+    } leave;
     for (const Ref<Component>& reference : listeners) {
         if (!receiver.Lasts() || !other.collider) return;
         Component* listener = reference.Get();
