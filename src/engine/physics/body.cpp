@@ -34,15 +34,7 @@ void Body::OnDisable() {
 
 void Body::AdvanceAll(float seconds) {
     if (seconds <= 0) return;
-    // Most of a crowd rests on the ground, so a step is mostly the wait for each body's object.
-    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); },
-                   [](const Body& body) { __builtin_prefetch(&body); },
-                   [](const Body& body) {
-                       const char* object = reinterpret_cast<const char*>(&body.Object());
-                       // The line of its parent and layout, and that of its local place.
-                       __builtin_prefetch(object);
-                       __builtin_prefetch(object + 64);
-                   });
+    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); });
 }
 
 void Body::Advance(float seconds) {
