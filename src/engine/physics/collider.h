@@ -26,6 +26,16 @@ public:
     virtual Shape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
 
+    /// What the shape is made of besides the object's place: the fields, so that a step sees
+    /// whether one that stands still has changed.
+    struct Form {
+        Vec3 center{0};
+        Vec3 sizes{0};
+
+        bool operator==(const Form&) const = default;
+    };
+    virtual Form FormNow() const = 0;
+
 protected:
     void OnEnable() final;
     void OnDisable() final;
@@ -50,6 +60,7 @@ public:
     float radius;
 
     Shape WorldShape() const override;
+    Form FormNow() const override { return {center, {radius, 0, 0}}; }
 };
 
 /// A capsule along the object's y. Its radius grows with the larger of the scales in x and z.
@@ -63,6 +74,7 @@ public:
     float height;
 
     Shape WorldShape() const override;
+    Form FormNow() const override { return {center, {radius, height, 0}}; }
 };
 
 /// A box along the object's axes.
@@ -73,6 +85,7 @@ public:
     Vec3 size;
 
     Shape WorldShape() const override;
+    Form FormNow() const override { return {center, size}; }
 };
 
 }  // namespace engine

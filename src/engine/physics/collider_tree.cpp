@@ -14,6 +14,9 @@ namespace {
 
 /// A leaf is this much larger than its collider, so a walker seldom changes the tree.
 constexpr float Slack = 0.2f;
+/// Far beyond what rounding makes of a shape's distance, so a collider whose box is this much
+/// farther from a sphere than its radius surely misses it.
+constexpr float SureMargin = 1e-2f;
 
 /// A running collider's entry, with its leaf in the tree. It hears its object move.
 struct Record final : ColliderEntry, MoveWatcher {
@@ -22,6 +25,9 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// Of its shape as it was last read.
     Bounds bounds;
+    Collider::Form form;
+    /// A layout may move the object as its place is read, so it is read at every step.
+    bool onLayout = false;
     bool stale = false;
     ListPlace place;
 };
@@ -32,17 +38,19 @@ struct Record final : ColliderEntry, MoveWatcher {
 /// many leaves on the way.
 class Buckets {
 public:
-    void Fill(ActiveList<Record>& running);
-    /// Visits each collider whose box meets the bounds once, in no useful order.
-    void ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit) const;
-
-private:
-    /// The bounds are kept at hand, as most that a search looks at are turned down.
+    /// The bounds and the serial are kept at hand, as most that a search looks at are turned down.
     struct Member {
         Record* record;
         Bounds bounds;
+        std::uint64_t serial;
     };
 
+    void Fill(ActiveList<Record>& running);
+    /// Shows `look` each member whose box meets the bounds once, in no useful order.
+    template <class Look>
+    void ForEachNear(const Bounds& bounds, Look&& look) const;
+
+private:
     Vec2i CellOf(float x, float z) const;
 
     Vec2 origin{0};
@@ -56,6 +64,10 @@ private:
     std::vector<int> starts;
     /// Those too large for the grid, which every search looks at.
     std::vector<Member> large;
+    /// Kept for their room: all that are filled in, and the cell of each and where its next goes.
+    std::vector<Member> all;
+    std::vector<int> cellOf;
+    std::vector<int> next;
 };
 
 struct State {
@@ -98,6 +110,8 @@ void RemoveLeaf(Record& record) {
 
 void Refresh(Record& record) {
     record.shape = record.collider->WorldShape();
+    record.form = record.collider->FormNow();
+    record.onLayout = record.collider->Object().HasRect();
     const Bounds bounds = record.shape.WorldBounds();
     record.bounds = bounds;
     // One box that is not a number would hide the others of its branch.
@@ -113,10 +127,30 @@ void Refresh(Record& record) {
     }
 }
 
+/// What a refresh reads first of a collider and its object, asked for a few records ahead.
+void FetchRecord(const Record& record) {
+    __builtin_prefetch(&record);
+}
+
+void FetchCollider(const Record& record) {
+    if (record.collider) __builtin_prefetch(record.collider);
+}
+
+void FetchObject(const Record& record) {
+    if (!record.collider) return;
+    const char* object = reinterpret_cast<const char*>(&record.collider->Object());
+    // Its transform's lines: the flags, the local place, the world matrix.
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
+}
+
 void CatchUp() {
+    std::vector<Record*>& stale = state->stale;
     // By index: reading a transform may settle a layout, which moves more.
-    for (std::size_t i = 0; i < state->stale.size(); ++i) {
-        Record& record = *state->stale[i];
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (i + 6 < stale.size()) FetchRecord(*stale[i + 6]);
+        if (i + 4 < stale.size()) FetchCollider(*stale[i + 4]);
+        if (i + 2 < stale.size()) FetchObject(*stale[i + 2]);
+        Record& record = *stale[i];
         record.stale = false;
         if (record.collider) Refresh(record);
     }
@@ -124,17 +158,18 @@ void CatchUp() {
 }
 
 /// Hands each leaf that the tree finds to a visit.
+template <class Visit>
 struct Visitor : btDbvt::ICollide {
-    explicit Visitor(const ColliderTree::Visit& visit) : visit(visit) {}
+    explicit Visitor(const Visit& visit) : visit(visit) {}
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override { visit(*static_cast<Record*>(leaf->data)); }
 
-    const ColliderTree::Visit& visit;
+    const Visit& visit;
 };
 
 /// Goes down only into the boxes that a sphere of `radius` may touch on its way along the ray.
-struct VisitorAlong final : Visitor {
+struct VisitorAlong final : Visitor<ColliderTree::Visit> {
     VisitorAlong(const ColliderTree::Visit& visit, Ray ray, float radius, float length)
         : Visitor(visit), ray(ray), radius(radius), length(length) {}
 
@@ -179,13 +214,13 @@ Vec2i Buckets::CellOf(float x, float z) const {
 }
 
 void Buckets::Fill(ActiveList<Record>& running) {
-    std::vector<Member> all;
+    all.clear();
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     running.ForEach([&](Record& record) {
         // Those without a leaf are hidden from the tree's searches too.
         if (!record.leaf) return;
-        all.push_back({&record, record.bounds});
+        all.push_back({&record, record.bounds, record.serial});
         const Vec3 center = record.bounds.Center();
         low = glm::min(low, Vec2{center.x, center.z});
         high = glm::max(high, Vec2{center.x, center.z});
@@ -202,7 +237,7 @@ void Buckets::Fill(ActiveList<Record>& running) {
     cells = all.empty() ? Vec2i{0} : Vec2i{size / cell} + 1;
 
     starts.assign(static_cast<std::size_t>(cells.x) * cells.y + 1, 0);
-    std::vector<int> cellOf(all.size(), -1);
+    cellOf.assign(all.size(), -1);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Bounds& bounds = all[i].bounds;
         const Vec2 half = Vec2{bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z} / 2.0f;
@@ -218,20 +253,21 @@ void Buckets::Fill(ActiveList<Record>& running) {
     }
     for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
     members.resize(starts.back());
-    std::vector<int> next(starts.begin(), starts.end() - 1);
+    next.assign(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (cellOf[i] >= 0) members[next[cellOf[i]]++] = all[i];
     }
 }
 
-void Buckets::ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit) const {
+template <class Look>
+void Buckets::ForEachNear(const Bounds& bounds, Look&& look) const {
     // The tree's leaves are larger than their colliders; so that nothing that a search of the
     // tree would meet is missed, the box grows by as much.
     Bounds wanted = bounds;
     wanted.min -= Vec3{Slack};
     wanted.max += Vec3{Slack};
     for (const Member& member : large) {
-        if (Meet(member.bounds, wanted)) visit(*member.record);
+        if (Meet(member.bounds, wanted)) look(member);
     }
     if (members.empty()) return;
     const Vec2i low = CellOf(wanted.min.x - reach.x, wanted.min.z - reach.y);
@@ -239,9 +275,37 @@ void Buckets::ForEachNear(const Bounds& bounds, const ColliderTree::Visit& visit
     for (int z = low.y; z <= high.y; ++z) {
         const int row = z * cells.x;
         for (int index = starts[row + low.x]; index < starts[row + high.x + 1]; ++index) {
-            if (Meet(members[index].bounds, wanted)) visit(*members[index].record);
+            if (Meet(members[index].bounds, wanted)) look(members[index]);
         }
     }
+}
+
+/// Shows `look` the bounds, the serial and the record of each collider whose box may meet the
+/// bounds, from the buckets or from the tree.
+template <class Look>
+void SearchNear(const Bounds& bounds, Look&& look) {
+    CatchUp();
+    if (state->lastSearch != state->changes) {
+        state->lastSearch = state->changes;
+        state->leavesSinceChange = 0;
+    }
+    if (state->filled != state->changes && state->leavesSinceChange > state->running.Size() / 2) {
+        state->buckets.Fill(state->running);
+        state->filled = state->changes;
+    }
+    if (state->filled == state->changes) {
+        return state->buckets.ForEachNear(bounds, [&](const Buckets::Member& member) {
+            look(member.bounds, member.serial, *member.record);
+        });
+    }
+
+    std::size_t& leaves = state->leavesSinceChange;
+    auto counted = [&](const Record& record) {
+        ++leaves;
+        look(record.bounds, record.serial, record);
+    };
+    Visitor<decltype(counted)> visitor(counted);
+    state->tree.collideTV(state->tree.m_root, VolumeOf(bounds), visitor);
 }
 
 int TakeSlot() {
@@ -284,24 +348,20 @@ std::uint64_t ColliderTree::SerialOf(const Collider& collider) {
 }
 
 void ColliderTree::ForEachNear(const Bounds& bounds, const Visit& visit) {
-    CatchUp();
-    if (state->lastSearch != state->changes) {
-        state->lastSearch = state->changes;
-        state->leavesSinceChange = 0;
-    }
-    if (state->filled != state->changes && state->leavesSinceChange > state->running.Size() / 2) {
-        state->buckets.Fill(state->running);
-        state->filled = state->changes;
-    }
-    if (state->filled == state->changes) return state->buckets.ForEachNear(bounds, visit);
+    SearchNear(bounds, [&](const Bounds&, std::uint64_t, const Record& record) { visit(record); });
+}
 
-    std::size_t& leaves = state->leavesSinceChange;
-    const Visit counted = [&](const ColliderEntry& entry) {
-        ++leaves;
-        visit(entry);
-    };
-    Visitor visitor(counted);
-    state->tree.collideTV(state->tree.m_root, VolumeOf(bounds), visitor);
+void ColliderTree::ForEachNearSphere(Vec3 center, float radius, const SerialTest& skip,
+                                     const Visit& visit) {
+    const float reach = radius + SureMargin;
+    SearchNear(Shape::Sphere(center, radius).WorldBounds(),
+               [&](const Bounds& box, std::uint64_t serial, const Record& record) {
+                   const Vec3 outside =
+                       glm::max(glm::max(box.min - center, center - box.max), Vec3{0});
+                   if (glm::dot(outside, outside) > reach * reach) return;
+                   if (skip && skip(serial)) return;
+                   visit(record);
+               });
 }
 
 void ColliderTree::ForEachAlong(Ray ray, float radius, float length, const Visit& visit) {
@@ -320,13 +380,22 @@ void ColliderTree::MarkStarts() {
 void ColliderTree::Step(const Visit& visitTrigger) {
     // The fields of a collider that stands still are read anew.
     ++state->changes;
-    state->running.ForEach([](Record& record) { record.OnMoved(); });
+    state->running.ForEach(
+        [](Record& record) {
+            // One that moved is read anyway; one that stands still only if its fields changed.
+            if (!record.stale && (record.onLayout || record.collider->FormNow() != record.form)) {
+                record.OnMoved();
+            }
+        },
+        FetchRecord, FetchCollider);
     CatchUp();
     state->tree.optimizeIncremental(1);
-    state->running.ForEach([&](Record& record) {
-        if (record.leaf && record.collider->isTrigger) visitTrigger(record);
-        record.wayStart = record.shape.center;
-    });
+    state->running.ForEach(
+        [&](Record& record) {
+            if (record.leaf && record.collider->isTrigger) visitTrigger(record);
+            record.wayStart = record.shape.center;
+        },
+        FetchRecord, FetchCollider);
 }
 
 void ColliderTree::Reset() {

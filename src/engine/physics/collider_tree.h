@@ -22,6 +22,7 @@ struct ColliderEntry {
 class ColliderTree {
 public:
     using Visit = std::function<void(const ColliderEntry&)>;
+    using SerialTest = std::function<bool(std::uint64_t serial)>;
 
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
@@ -31,6 +32,10 @@ public:
     /// These two visit, in no useful order, all that may touch the box or the moving sphere.
     static void ForEachNear(const Bounds& bounds, const Visit& visit);
     static void ForEachAlong(Ray ray, float radius, float length, const Visit& visit);
+    /// Visits, in no useful order, all that may touch the sphere, but none that `skip` turns down
+    /// by its serial alone, which it is asked before their entries are looked at. It may be empty.
+    static void ForEachNearSphere(Vec3 center, float radius, const SerialTest& skip,
+                                  const Visit& visit);
 
     /// Starts the ways of the colliders that were enabled since the last call.
     static void MarkStarts();

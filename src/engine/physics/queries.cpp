@@ -76,14 +76,7 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
 
 std::vector<Ref<Collider>> OverlapSphereIf(
     Vec3 center, float radius, const std::function<bool(const ColliderEntry&)>& wanted) {
-    const Shape sphere = Shape::Sphere(center, radius);
-    Ranking<Ref<Collider>> found;
-    ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
-        if (Overlap(entry.shape, sphere) && wanted(entry)) {
-            found.Add(Distance(center, entry.shape.center), entry, entry.collider);
-        }
-    });
-    return found.NearestFirst();
+    return OverlapSphereIf(center, radius, {}, wanted);
 }
 
 std::vector<Ref<Collider>> OverlapSphereIf(
@@ -91,8 +84,7 @@ std::vector<Ref<Collider>> OverlapSphereIf(
     const std::function<bool(const ColliderEntry&)>& wanted) {
     const Shape sphere = Shape::Sphere(center, radius);
     Ranking<Ref<Collider>> found;
-    ColliderTree::ForEachNear(sphere.WorldBounds(), [&](const ColliderEntry& entry) {
-        if (turnedDown(entry.serial)) return;
+    ColliderTree::ForEachNearSphere(center, radius, turnedDown, [&](const ColliderEntry& entry) {
         if (Overlap(entry.shape, sphere) && wanted(entry)) {
             found.Add(Distance(center, entry.shape.center), entry, entry.collider);
         }

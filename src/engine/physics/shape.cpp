@@ -1,6 +1,7 @@
 #include "engine/physics/shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -75,6 +76,38 @@ Nearest BetweenCores(const Shape& a, const Shape& b) {
     return BetweenBoxes(a, b);
 }
 
+/// Whether the nearest points of the cores are sought by the general, costly test.
+bool NeedsGeneralTest(const Shape& a, const Shape& b) {
+    using enum Shape::Core;
+    return a.core != Point && b.core != Point && (a.core == Box || b.core == Box);
+}
+
+/// No more than the distance of the cores while the first moves by `way` times 0 to 1: that
+/// between the first's box and the box around the second's core, both along the first's axes. For
+/// a crowd of upright capsules beside a box that turns about y, it is the very distance.
+float CoresApartAtLeast(const Shape& a, Vec3 way, const Shape& b) {
+    const Vec3 offset = (b.center - a.center) * a.axes;
+    const Vec3 step = way * a.axes;
+    Vec3 gap{0};
+    for (int axis = 0; axis < 3; ++axis) {
+        float reach = a.halfSize[axis];
+        for (int other = 0; other < 3; ++other) {
+            reach += std::abs(glm::dot(a.axes[axis], b.axes[other])) * b.halfSize[other];
+        }
+        // The offset runs from where it was to where it ends; the box is nearest where it is
+        // least.
+        const float from = offset[axis];
+        const float to = step[axis] == 0 ? from : from - step[axis];
+        const float least = from * to <= 0 ? 0 : std::min(std::abs(from), std::abs(to));
+        gap[axis] = std::max(0.0f, least - reach);
+    }
+    return Length(gap);
+}
+
+/// Far beyond what rounding in the general test can make of a distance, so a pair that is this
+/// much farther apart than it needs is turned down without that test.
+constexpr float SureMargin = 1e-2f;
+
 }  // namespace
 
 Bounds Shape::WorldBounds() const {
@@ -87,6 +120,9 @@ bool Overlap(const Shape& a, const Shape& b) {
     const float reach = a.radius + b.radius + Skin;
     // Most of a crowd inside a zone is settled here, without the general test.
     if (Distance(NearestOnCore(a, b.center), b.center) <= reach) return true;
+    if (NeedsGeneralTest(a, b) && CoresApartAtLeast(a, Vec3{0}, b) > reach + SureMargin) {
+        return false;
+    }
     const Nearest nearest = BetweenCores(a, b);
     return Distance(nearest.onFirst, nearest.onSecond) <= reach;
 }
@@ -94,6 +130,11 @@ bool Overlap(const Shape& a, const Shape& b) {
 // Both shapes are convex, so the mover can always advance to the plane that separates them.
 std::optional<Touch> Sweep(Shape mover, Vec3 direction, float maxDistance, const Shape& target) {
     const Vec3 start = mover.center;
+    if (NeedsGeneralTest(mover, target) && std::isfinite(maxDistance) &&
+        CoresApartAtLeast(mover, direction * maxDistance, target) >
+            mover.radius + target.radius + Skin + SureMargin) {
+        return std::nullopt;
+    }
     Touch touch{.normal = -direction};
     for (int i = 0; i < MaxAdvances; ++i) {
         const Nearest nearest = BetweenCores(mover, target);

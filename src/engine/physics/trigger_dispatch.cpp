@@ -1,7 +1,9 @@
 #include "engine/physics/trigger_dispatch.h"
 
 #include <algorithm>
+#include <deque>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/physics/collider_tree.h"
@@ -29,6 +31,8 @@ struct Contact {
 
 /// The contacts whose entry was told and whose exit was not, sorted by key.
 std::vector<Contact> touching;
+/// The list of the step before last, kept for its room.
+std::vector<Contact> spare;
 
 bool Holds(const std::vector<Contact>& sorted, PairKey key) {
     return std::ranges::binary_search(sorted, key, {}, &Contact::Key);
@@ -43,10 +47,8 @@ void FindContactsOf(const ColliderEntry& trigger, std::vector<Contact>& found) {
     reach.Include(atStart.WorldBounds());
     const LayerMask layers = LayersMeeting(trigger.collider->Object().layer);
 
+    const SceneObject& self = trigger.collider->Object();
     ColliderTree::ForEachNear(reach, [&](const ColliderEntry& other) {
-        const SceneObject& object = other.collider->Object();
-        if (&object == &trigger.collider->Object() || !(layers & MaskOf(object.layer))) return;
-
         std::optional<Touch> touch;
         // The way of a trigger that is leaving starts inside, so there only its end counts.
         if (direction != Vec3{0} && !Holds(touching, KeyOf(trigger.serial, other.serial))) {
@@ -54,22 +56,24 @@ void FindContactsOf(const ColliderEntry& trigger, std::vector<Contact>& found) {
         } else if (Overlap(trigger.shape, other.shape)) {
             touch = Touch{};
         }
+        // The shapes come first: they are at hand, while most of those near a long box are
+        // turned down by them, and the object is a trip through memory.
         if (!touch) return;
+        const SceneObject& object = other.collider->Object();
+        if (&object == &self || !(layers & MaskOf(object.layer))) return;
         found.push_back(
             {{trigger.collider, trigger.serial}, {other.collider, other.serial}, touch->distance});
     });
 }
 
-/// Sorted by key.
-std::vector<Contact> FindContacts() {
-    std::vector<Contact> found;
+/// Sorted by key, into an empty list.
+void FindContacts(std::vector<Contact>& found) {
     ColliderTree::Step([&](const ColliderEntry& trigger) { FindContactsOf(trigger, found); });
     std::ranges::sort(found, {}, [](const Contact& c) {
         return std::pair{c.Key(), c.trigger.serial};
     });
     // Two triggers find each other.
     found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
-    return found;
 }
 
 /// Both are sorted by key; the result is in the order of telling.
@@ -88,7 +92,8 @@ bool TriggerDispatch::Party::Lasts() const {
 }
 
 void TriggerDispatch::Step() {
-    std::vector<Contact> found = FindContacts();
+    std::vector<Contact> found = std::exchange(spare, {});
+    FindContacts(found);
     const std::vector<Contact> exits = Without(touching, found);
     const std::vector<Contact> entries = Without(found, touching);
 
@@ -108,21 +113,32 @@ void TriggerDispatch::Step() {
 
     std::ranges::sort(untold, {}, &Contact::Key);
     std::erase_if(found, [&](const Contact& contact) { return Holds(untold, contact.Key()); });
-    touching = std::move(found);
+    spare = std::exchange(touching, std::move(found));
+    spare.clear();
 }
 
 void TriggerDispatch::Reset() {
     touching.clear();
+    spare.clear();
 }
 
 void TriggerDispatch::Tell(const Party& receiver, const Party& other, Handler handler,
                            const char* step) {
     if (!receiver.Lasts()) return;
-    // A copy of the list, since a handler may add and destroy components.
-    std::vector<Ref<Component>> listeners;
+    // A copy of the list, since a handler may add and destroy components. The copies' room is
+    // kept, one for each depth, should a handler lead to another telling.
+    static std::deque<std::vector<Ref<Component>>> copies;
+    static std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<Ref<Component>>& listeners = copies[depth];
+    listeners.clear();
     for (const auto& component : receiver.collider->Object().Components()) {
         listeners.push_back(component.get());
     }
+    ++depth;
+    const struct Leave {
+        ~Leave() { copies[--depth].clear(); }
+    } leave;
     for (const Ref<Component>& reference : listeners) {
         if (!receiver.Lasts() || !other.collider) return;
         Component* listener = reference.Get();

@@ -104,6 +104,39 @@ TEST_F(Queries, ARunOfSearchesInACrowdFindsWhatSingleSearchesFind) {
     EXPECT_THAT(Names(OverlapSphere({500, 0, -501}, 0.5f)), ElementsAre("mover", "far"));
 }
 
+TEST_F(Queries, ASearchThatTurnsDownBySerialsFindsTheRestAlone) {
+    for (int i = 0; i < 40; ++i) {
+        CreateObject(fmt::format("s{}", i), {0.5f * static_cast<float>(i % 8), 0, i / 8})
+            .Add<SphereCollider>(0.2f);
+    }
+    SceneObject& mover = CreateObject("mover", {9, 0, 9});
+    mover.Add<SphereCollider>();
+    const auto odd = [](std::uint64_t serial) { return serial % 2 == 1; };
+    std::vector<std::uint64_t> asked;
+    const auto wanted = [&](const ColliderEntry& entry) {
+        asked.push_back(entry.serial);
+        return true;
+    };
+    const auto evenOf = [&](const std::vector<Ref<Collider>>& all) {
+        std::vector<std::string> even;
+        for (const Ref<Collider>& each : all) {
+            if (!odd(ColliderTree::SerialOf(*each))) even.push_back(each->Object().name);
+        }
+        return even;
+    };
+    // Alone, each is answered by the tree; in a run, by the buckets.
+    for (const bool moveBetween : {true, false}) {
+        for (int i = 0; i < 12; ++i) {
+            if (moveBetween) mover.MoveBy({0, 1, 0});
+            const Vec3 center{0.3f * static_cast<float>(i), 0, 0.4f * static_cast<float>(i)};
+            const std::vector<std::string> expected = evenOf(OverlapSphere(center, 1.1f));
+            asked.clear();
+            EXPECT_EQ(Names(OverlapSphereIf(center, 1.1f, odd, wanted)), expected) << i;
+            EXPECT_EQ(asked.size(), expected.size()) << i;
+        }
+    }
+}
+
 TEST(Shapes, ASweepStopsWhereSmallStepsFirstOverlap) {
     std::mt19937 random(7);
     const auto between = [&](float low, float high) {

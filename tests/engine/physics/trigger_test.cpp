@@ -164,6 +164,24 @@ TEST_F(Triggers, HandlersMayDestroySpawnAndThrow) {
     EXPECT_EQ(TakeFailures(), 1);
 }
 
+TEST_F(Triggers, ACollidersFieldsAreSeenAnewWhileItStandsStill) {
+    SceneObject& zone = Trigger("zone", {}, 1);
+    SceneObject& zombie = Zombie("a", {2, 0, 0});
+    auto& crate = CreateObject("crate", {0, 0, 3}).Add<BoxCollider>();
+    EXPECT_THAT(HeardInAWhile(), IsEmpty());
+
+    zone.Get<SphereCollider>()->radius = 1.8f;
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a"));
+    auto& capsule = *zombie.Get<CapsuleCollider>();
+    capsule.center = {1, 0, 0};
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a"));
+    capsule.radius = 1.3f;
+    crate.size = {1, 1, 3};
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a", "zone>crate"));
+    capsule.radius = NAN;
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a"));
+}
+
 TEST_F(Triggers, ATurnedAndScaledBoxNoticesCapsulesAndBoxesAtItsEdge) {
     SceneObject& cone = CreateObject("cone");
     cone.Add<BoxCollider>().isTrigger = true;
