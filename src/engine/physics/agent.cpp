@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/physics/separation_grid.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ void Face(SceneObject& object, Vec3 heading, float maxDegrees) {
 }  // namespace
 
 /// The running agents and their ground. Each agent steers by where the others stood when the frame
-/// began, so none has an advantage from its place in the list.
+/// began, so none has an advantage from its place in the list. That makes the pushes a pure
+/// function of the survey: they are all worked out side by side before anyone moves.
 class Crowd {
 public:
     ActiveList<Agent> agents;
@@ -62,6 +64,10 @@ private:
             discs.push_back({Flat(agent.Position()), agent.radius});
         });
         grid.Fill(discs);
+        pushes.resize(discs.size());
+        ForEachInParallel(pushes.size(), PushGrain, [this](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) pushes[i] = grid.PushOn(static_cast<int>(i));
+        });
     }
 
     void Walk(Agent& agent, int index, float seconds) const {
@@ -88,13 +94,18 @@ private:
     }
 
     Vec2 Steer(Vec2 heading, int index) const {
-        return Capped(heading + Capped(grid.PushOn(index), MaxYield), 1);
+        return Capped(heading + Capped(pushes[index], MaxYield), 1);
     }
+
+    /// Agents to a piece of the parallel work: a push costs a few dozen distances.
+    static constexpr std::size_t PushGrain = 128;
 
     Vec2 groundMin{0};
     Vec2 groundMax{0};
     std::vector<Disc> discs;
     SeparationGrid grid;
+    /// By the index in `discs`.
+    std::vector<Vec2> pushes;
 };
 
 namespace {
