@@ -10,6 +10,24 @@
 
 namespace game {
 
+/// Which pool made each live copy, by the copy's entity slot, so that an object that is given back
+/// finds its pool without asking every pool.
+class PoolDirectory {
+public:
+    void Note(const engine::SceneObject& copy, int pool);
+    /// -1 for an object that no pool made.
+    int PoolOf(const engine::SceneObject& object) const;
+    void Clear() { makers.clear(); }
+
+private:
+    struct Maker {
+        std::uint32_t generation = 0;
+        int pool = -1;
+    };
+
+    std::vector<Maker> makers;
+};
+
 /// The copies of one template: the free ones, inactive and parked, and those that are handed out.
 /// Other code may destroy a copy at any time; the pool then forgets it.
 class Pool {
@@ -17,8 +35,10 @@ public:
     /// Copies are made ahead only up to this count. It does not limit spawning.
     static constexpr int cap = 1000;
 
-    Pool(engine::Template original, engine::SceneObject& parking)
-        : original(original), parking(parking) {}
+    /// Each copy that it makes is noted in `directory`, if any, as made by pool `id`.
+    Pool(engine::Template original, engine::SceneObject& parking,
+         PoolDirectory* directory = nullptr, int id = -1)
+        : original(original), parking(parking), directory(directory), id(id) {}
 
     /// Both hand out the copy that has been free the longest, or else a new one.
     engine::SceneObject& Spawn(engine::Vec3 position, engine::Quat rotation,
@@ -61,6 +81,8 @@ private:
 
     engine::Template original;
     engine::Ref<engine::SceneObject> parking;
+    PoolDirectory* directory;
+    int id;
     std::unordered_map<engine::Handle, Copy> copies;
     /// Marks the entity slots that a copy ever had. Every pool is asked about every object that is
     /// given back, and this turns strangers away without a search.
