@@ -60,19 +60,25 @@ private:
             groundMax = Flat(area.bounds.max);
         });
         discs.clear();
+        walkers.clear();
         agents.ForEach([&](const Agent& agent) {
+            if (MayWalk(agent)) walkers.push_back(static_cast<int>(discs.size()));
             discs.push_back({Flat(agent.Position()), agent.radius});
         });
         grid.Fill(discs);
-        pushes.resize(discs.size());
-        ForEachInParallel(pushes.size(), PushGrain, [this](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) pushes[i] = grid.PushOn(static_cast<int>(i));
+        pushes.assign(discs.size(), std::nullopt);
+        ForEachInParallel(walkers.size(), PushGrain, [this](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) pushes[walkers[i]] = grid.PushOn(walkers[i]);
         });
+    }
+
+    static bool MayWalk(const Agent& agent) {
+        return !agent.stopped && agent.destination && agent.speed > 0;
     }
 
     void Walk(Agent& agent, int index, float seconds) const {
         agent.velocity = Vec3{0};
-        if (agent.stopped || !agent.destination || !(agent.speed > 0)) return;
+        if (!MayWalk(agent)) return;
 
         const Vec3 position = agent.Position();
         const Vec2 from = Flat(position);
@@ -94,7 +100,9 @@ private:
     }
 
     Vec2 Steer(Vec2 heading, int index) const {
-        return Capped(heading + Capped(pushes[index], MaxYield), 1);
+        // One that began to walk in this frame, after the survey, has no push worked out yet.
+        const Vec2 push = pushes[index] ? *pushes[index] : grid.PushOn(index);
+        return Capped(heading + Capped(push, MaxYield), 1);
     }
 
     /// Agents to a piece of the parallel work: a push costs a few dozen distances.
@@ -104,8 +112,10 @@ private:
     Vec2 groundMax{0};
     std::vector<Disc> discs;
     SeparationGrid grid;
-    /// By the index in `discs`.
-    std::vector<Vec2> pushes;
+    /// The indices in `discs` of the agents that may walk.
+    std::vector<int> walkers;
+    /// By the index in `discs`, for the walkers.
+    std::vector<std::optional<Vec2>> pushes;
 };
 
 namespace {
