@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/memory.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -60,7 +61,7 @@ public:
         return inactiveList;
     }
     /// Oldest hand-out first.
-    const std::list<engine::Ref<engine::SceneObject>>& ActiveList() const { return activeList; }
+    const auto& ActiveList() const { return activeList; }
 
 private:
     bool MayHold(const engine::SceneObject& object) const;
@@ -69,7 +70,9 @@ private:
     engine::SceneObject& MakeCopy();
     void ForgetDestroyed();
 
-    using Handed = std::list<engine::Ref<engine::SceneObject>>;
+    /// Copies are handed out and given back all the time, so the list's nodes are kept.
+    using Handed = std::list<engine::Ref<engine::SceneObject>,
+                             engine::BlockAllocator<engine::Ref<engine::SceneObject>>>;
 
     struct Copy {
         engine::Ref<engine::SceneObject> object;
