@@ -103,6 +103,25 @@ TEST_F(PoolTest, ForgetsDestroyedCopiesAndDestroysStrangers) {
     EXPECT_FALSE(stranger);
 }
 
+TEST_F(PoolTest, EachCopyGoesBackToThePoolThatMadeItAndNothingTakesADeadCopysPlace) {
+    SceneObject& smoke = engine::CreateTemplate("Smoke");
+    const auto sparkCopy = Spawn();
+    const auto smokeCopy = ObjectPoolManager::Spawn(smoke);
+    ObjectPoolManager::Unspawn(smokeCopy);
+    ObjectPoolManager::Unspawn(sparkCopy);
+    EXPECT_EQ(TheOnlyPool().InactiveList().back(), sparkCopy);
+    EXPECT_EQ(manager.PoolList().at(1).InactiveList().back(), smokeCopy);
+
+    // The next object made takes the slot that a dead copy leaves.
+    const auto dead = Spawn();
+    const std::uint32_t slot = dead.Id().index;
+    engine::DestroyNow(dead);
+    const engine::Ref<SceneObject> stranger = engine::CreateObject("Stranger");
+    ASSERT_EQ(stranger.Id().index, slot);
+    ObjectPoolManager::Unspawn(stranger);
+    EXPECT_FALSE(stranger);
+}
+
 TEST_F(PoolTest, AutoUnspawnStartsAfreshWithEachSpawn) {
     spark.Add<AutoUnspawn>();
     const auto copy = Spawn();

@@ -55,6 +55,17 @@ Handle CopyOf(Handle handle) {
     return {slot.copyIndex, entitySlots[slot.copyIndex].generation};
 }
 
+namespace {
+
+/// The slots of the originals in the copy under way. Only one copy is ever under way, so the list
+/// is kept from copy to copy with its room.
+std::vector<std::uint32_t>& Originals() {
+    static auto* originals = new std::vector<std::uint32_t>;
+    return *originals;
+}
+
+}  // namespace
+
 CopyScope::CopyScope() {
     if (copyingEntities) throw std::logic_error("A copy constructor cannot copy scene objects");
     copyingEntities = true;
@@ -62,13 +73,14 @@ CopyScope::CopyScope() {
 
 CopyScope::~CopyScope() {
     copyingEntities = false;
-    for (const std::uint32_t index : originals) entitySlots[index].copyIndex = 0;
+    for (const std::uint32_t index : Originals()) entitySlots[index].copyIndex = 0;
+    Originals().clear();
 }
 
 void CopyScope::Include(const Entity& original) {
     const Handle copy = Table().Take();
     entitySlots[original.Id().index].copyIndex = copy.index;
-    originals.push_back(original.Id().index);
+    Originals().push_back(original.Id().index);
 }
 
 void ThrowEmptyRef(const std::type_info& pointerType) {

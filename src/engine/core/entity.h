@@ -52,9 +52,6 @@ public:
     CopyScope& operator=(const CopyScope&) = delete;
 
     void Include(const Entity& original);
-
-private:
-    std::vector<std::uint32_t> originals;
 };
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);

@@ -6,18 +6,18 @@
 
 namespace engine::detail {
 
-std::vector<EventBase::Handler>& EventBase::Editable() {
+EventBase::HandlerList& EventBase::Editable() {
     if (!handlers) {
-        handlers = std::make_shared<std::vector<Handler>>();
+        handlers = std::allocate_shared<HandlerList>(BlockAllocator<HandlerList>{});
     } else if (handlers.use_count() > 1) {
-        handlers = std::make_shared<std::vector<Handler>>(*handlers);
+        handlers = std::allocate_shared<HandlerList>(BlockAllocator<HandlerList>{}, *handlers);
     }
     return *handlers;
 }
 
 Subscription EventBase::Append(Handler handler) {
     static std::uint64_t lastSubscription = 0;
-    std::vector<Handler>& list = Editable();
+    HandlerList& list = Editable();
     // An event that is seldom raised would otherwise collect orphans without end.
     if (list.size() == list.capacity()) {
         std::erase_if(list, std::mem_fn(&Handler::Orphaned));
@@ -40,7 +40,7 @@ void EventBase::RemoveAll(const Entity* owner) {
 
 void EventBase::RemoveLast(Handle owner, const MethodKey& method) {
     if (!handlers) return;
-    std::vector<Handler>& list = Editable();
+    HandlerList& list = Editable();
     const auto last = std::find_if(list.rbegin(), list.rend(), [&](const Handler& h) {
         return h.owner == owner && h.method == method;
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/entity.h"
+#include "engine/core/memory.h"
 
 namespace engine {
 
@@ -59,11 +60,14 @@ protected:
     void RemoveLast(Handle owner, const MethodKey& method);
     void Run(void* arguments, const char* guardedStep);
 
+    /// Lists come and go with their owners all the time, so their memory is kept for the next.
+    using HandlerList = std::vector<Handler, BlockAllocator<Handler>>;
+
     /// Shared with the raises that are under way, and copied before it is changed under them.
-    std::shared_ptr<std::vector<Handler>> handlers;
+    std::shared_ptr<HandlerList> handlers;
 
 private:
-    std::vector<Handler>& Editable();
+    HandlerList& Editable();
 };
 
 }  // namespace detail

@@ -1,13 +1,58 @@
 #include "engine/core/memory.h"
 
+#include <new>
+
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+/// Blocks come in steps of this many bytes, up to `Steps` of them; bigger ones are the heap's.
+constexpr std::size_t Step = 64;
+constexpr std::size_t Steps = 16;
+
+/// A kept block holds the link to the next kept block of its size.
+struct Kept {
+    Kept* next;
+};
+
+/// The kept blocks of each size. Static and never freed, so they are still held at exit.
+constinit Kept* kept[Steps + 1] = {};
+
+std::size_t StepsOf(std::size_t size) {
+    return (size + Step - 1) / Step;
+}
+
+/// The address sanitiser should see every block freed, so it is given no kept ones.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Keeps = false;
+#else
+constexpr bool Keeps = true;
+#endif
+
+}  // namespace
 
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void* TakeBlock(std::size_t size) {
+    const std::size_t steps = StepsOf(size);
+    if (!Keeps || steps == 0 || steps > Steps) return ::operator new(size);
+    if (Kept* block = kept[steps]) {
+        kept[steps] = block->next;
+        return block;
+    }
+    return ::operator new(steps* Step);
+}
+
+void GiveBackBlock(void* block, std::size_t size) noexcept {
+    const std::size_t steps = StepsOf(size);
+    if (!block) return;
+    if (!Keeps || steps == 0 || steps > Steps) return ::operator delete(block);
+    kept[steps] = new (block) Kept{kept[steps]};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/physics/separation_grid.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ void Face(SceneObject& object, Vec3 heading, float maxDegrees) {
 }  // namespace
 
 /// The running agents and their ground. Each agent steers by where the others stood when the frame
-/// began, so none has an advantage from its place in the list.
+/// began, so none has an advantage from its place in the list. That makes the pushes a pure
+/// function of the survey: they are all worked out side by side before anyone moves.
 class Crowd {
 public:
     ActiveList<Agent> agents;
@@ -58,15 +60,25 @@ private:
             groundMax = Flat(area.bounds.max);
         });
         discs.clear();
+        walkers.clear();
         agents.ForEach([&](const Agent& agent) {
+            if (MayWalk(agent)) walkers.push_back(static_cast<int>(discs.size()));
             discs.push_back({Flat(agent.Position()), agent.radius});
         });
         grid.Fill(discs);
+        pushes.assign(discs.size(), std::nullopt);
+        ForEachInParallel(walkers.size(), PushGrain, [this](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) pushes[walkers[i]] = grid.PushOn(walkers[i]);
+        });
+    }
+
+    static bool MayWalk(const Agent& agent) {
+        return !agent.stopped && agent.destination && agent.speed > 0;
     }
 
     void Walk(Agent& agent, int index, float seconds) const {
         agent.velocity = Vec3{0};
-        if (agent.stopped || !agent.destination || !(agent.speed > 0)) return;
+        if (!MayWalk(agent)) return;
 
         const Vec3 position = agent.Position();
         const Vec2 from = Flat(position);
@@ -88,13 +100,22 @@ private:
     }
 
     Vec2 Steer(Vec2 heading, int index) const {
-        return Capped(heading + Capped(grid.PushOn(index), MaxYield), 1);
+        // One that began to walk in this frame, after the survey, has no push worked out yet.
+        const Vec2 push = pushes[index] ? *pushes[index] : grid.PushOn(index);
+        return Capped(heading + Capped(push, MaxYield), 1);
     }
+
+    /// Agents to a piece of the parallel work: a push costs a few dozen distances.
+    static constexpr std::size_t PushGrain = 128;
 
     Vec2 groundMin{0};
     Vec2 groundMax{0};
     std::vector<Disc> discs;
     SeparationGrid grid;
+    /// The indices in `discs` of the agents that may walk.
+    std::vector<int> walkers;
+    /// By the index in `discs`, for the walkers.
+    std::vector<std::optional<Vec2>> pushes;
 };
 
 namespace {

@@ -64,12 +64,14 @@ Vec2 SeparationGrid::PushOn(int index) const {
     const unsigned column = pushed.cell % Side;
     const unsigned row = pushed.cell / Side;
 
+    // Row by row, and left to right in each. The three cells of a row that does not wrap around
+    // lie side by side in `byCell`, so they are gone through in one run.
+    const bool wraps = column == 0 || column == Side - 1;
     Vec2 push{0};
-    for (unsigned near = 0; near < 9; ++near) {
+    for (unsigned near = 0; near < 9; near += wraps ? 1 : 3) {
         const unsigned cell = CellAt(column + near % 3 - 1, row + near / 3 - 1);
-        for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
-            push += PushBetween(pushed, byCell[i]);
-        }
+        const int end = cellStart[wraps ? cell + 1 : cell + 3];
+        for (int i = cellStart[cell]; i < end; ++i) push += PushBetween(pushed, byCell[i]);
     }
     return (push + Vec2{push.y, -push.x} * Lean) * Stiffness;
 }

@@ -3,14 +3,48 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/core/guard.h"
+#include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 namespace detail {
+
+/// The routines of a run, outermost first. Nearly every run holds just one, which is kept in place.
+class RoutineStack {
+public:
+    RoutineStack() = default;
+    RoutineStack(RoutineStack&& other) noexcept
+        : first(std::exchange(other.first, std::nullopt)), more(std::exchange(other.more, {})) {}
+    RoutineStack& operator=(RoutineStack&&) = delete;
+
+    bool empty() const { return !first; }
+    Routine& back() { return more.empty() ? *first : more.back(); }
+
+    void push_back(Routine routine) {
+        if (first) {
+            more.push_back(std::move(routine));
+        } else {
+            first.emplace(std::move(routine));
+        }
+    }
+
+    void pop_back() {
+        if (more.empty()) {
+            first.reset();
+        } else {
+            more.pop_back();
+        }
+    }
+
+private:
+    std::optional<Routine> first;
+    std::vector<Routine> more;
+};
 
 /// One started routine with the routines that it is awaiting, innermost last. They are all resumed
 /// from one loop, so the call stack does not grow with their number.
@@ -94,7 +128,7 @@ private:
 
     /// The destructors of the routines' variables may come back here, so they find nothing left.
     void Unwind() {
-        std::vector<Routine> frames = std::move(stack);
+        RoutineStack frames = std::move(stack);
         waitIsOver = nullptr;
         while (!frames.empty()) frames.pop_back();
     }
@@ -105,7 +139,7 @@ private:
     std::int64_t pausedInFrame = -1;
     bool executing = false;
     bool stopped = false;
-    std::vector<Routine> stack;
+    RoutineStack stack;
     std::function<bool()> waitIsOver;
     std::exception_ptr thrown;
 };
@@ -157,6 +191,14 @@ Routine::~Routine() {
 }
 
 using Promise = Routine::promise_type;
+
+void* Promise::operator new(std::size_t size) {
+    return TakeBlock(size);
+}
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept {
+    GiveBackBlock(frame, size);
+}
 
 void Promise::Pause::await_resume() const {
     run->RethrowKept();
@@ -218,7 +260,8 @@ int RoutineScheduler::Count() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    const auto run = std::make_shared<detail::RoutineRun>(owner);
+    const auto run =
+        std::allocate_shared<detail::RoutineRun>(BlockAllocator<detail::RoutineRun>{}, owner);
     const std::size_t index = runs.size();
     runs.push_back({.run = run});
     run->Enter(std::move(routine));

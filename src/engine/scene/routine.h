@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -107,6 +108,10 @@ public:
     private:
         detail::RoutineRun* run;
     };
+
+    /// Routines come and go all the time, so their frames are kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object();
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -81,6 +81,7 @@ void ObjectPoolManager::ClearAll() {
     for (Pool& pool : manager->poolList) pool.DestroyFreeCopies();
     manager->poolList.clear();
     manager->poolIds.clear();
+    manager->directory.Clear();
 }
 
 int ObjectPoolManager::GetPoolID(Template original) const {
@@ -89,24 +90,27 @@ int ObjectPoolManager::GetPoolID(Template original) const {
 }
 
 Pool& ObjectPoolManager::_New(Template original, int count) {
-    const auto [entry, isNew] = poolIds.try_emplace(original.Id(), poolList.size());
-    Pool& pool = isNew ? poolList.emplace_back(original, Object()) : poolList[entry->second];
+    const int id = static_cast<int>(poolList.size());
+    const auto [entry, isNew] = poolIds.try_emplace(original.Id(), id);
+    Pool& pool =
+        isNew ? poolList.emplace_back(original, Object(), &directory, id) : poolList[entry->second];
     pool.MatchObjectCount(count);
     return pool;
 }
 
 void ObjectPoolManager::_Unspawn(SceneObject& object) {
-    for (Pool& pool : poolList) {
-        if (pool.Unspawn(object)) return;
-    }
+    if (Pool* pool = PoolOf(object); pool && pool->Unspawn(object)) return;
     engine::DestroyNow(object);
 }
 
 std::uint64_t ObjectPoolManager::HandOutOf(const SceneObject& object) const {
-    for (const Pool& pool : poolList) {
-        if (const std::uint64_t handOut = pool.HandOutOf(object)) return handOut;
-    }
-    return 0;
+    const int pool = directory.PoolOf(object);
+    return pool < 0 ? 0 : poolList[pool].HandOutOf(object);
+}
+
+Pool* ObjectPoolManager::PoolOf(const SceneObject& object) {
+    const int pool = directory.PoolOf(object);
+    return pool < 0 ? nullptr : &poolList[pool];
 }
 
 engine::Routine ObjectPoolManager::Release(Spawned object, float delay) {

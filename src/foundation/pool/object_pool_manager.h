@@ -52,9 +52,12 @@ private:
     void _Unspawn(engine::SceneObject& object);
     std::uint64_t HandOutOf(const engine::SceneObject& object) const;
     engine::Routine Release(Spawned object, float delay);
+    /// The pool that made the object, or null.
+    Pool* PoolOf(const engine::SceneObject& object);
 
     std::deque<Pool> poolList;
     std::unordered_map<engine::Handle, int> poolIds;
+    PoolDirectory directory;
 };
 
 }  // namespace game

@@ -8,6 +8,19 @@ namespace game {
 
 using engine::SceneObject;
 
+void PoolDirectory::Note(const SceneObject& copy, int pool) {
+    const engine::Handle handle = copy.Id();
+    if (handle.index >= makers.size()) makers.resize(handle.index + 1);
+    makers[handle.index] = {handle.generation, pool};
+}
+
+int PoolDirectory::PoolOf(const SceneObject& object) const {
+    const engine::Handle handle = object.Id();
+    if (handle.index >= makers.size()) return -1;
+    const Maker& maker = makers[handle.index];
+    return maker.generation == handle.generation ? maker.pool : -1;
+}
+
 SceneObject& Pool::Spawn(engine::Vec3 position, engine::Quat rotation,
                          engine::Ref<SceneObject> parent) {
     SceneObject& copy = Take();
@@ -95,6 +108,7 @@ SceneObject& Pool::MakeCopy() {
     const std::size_t slot = copy.Id().index;
     if (slot >= usedSlots.size()) usedSlots.resize(slot + 1);
     usedSlots[slot] = true;
+    if (directory) directory->Note(*copy, id);
     return *copy;
 }
 

@@ -6,9 +6,28 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/memory.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
+
+/// Which pool made each live copy, by the copy's entity slot, so that an object that is given back
+/// finds its pool without asking every pool.
+class PoolDirectory {
+public:
+    void Note(const engine::SceneObject& copy, int pool);
+    /// -1 for an object that no pool made.
+    int PoolOf(const engine::SceneObject& object) const;
+    void Clear() { makers.clear(); }
+
+private:
+    struct Maker {
+        std::uint32_t generation = 0;
+        int pool = -1;
+    };
+
+    std::vector<Maker> makers;
+};
 
 /// The copies of one template: the free ones, inactive and parked, and those that are handed out.
 /// Other code may destroy a copy at any time; the pool then forgets it.
@@ -17,8 +36,10 @@ public:
     /// Copies are made ahead only up to this count. It does not limit spawning.
     static constexpr int cap = 1000;
 
-    Pool(engine::Template original, engine::SceneObject& parking)
-        : original(original), parking(parking) {}
+    /// Each copy that it makes is noted in `directory`, if any, as made by pool `id`.
+    Pool(engine::Template original, engine::SceneObject& parking,
+         PoolDirectory* directory = nullptr, int id = -1)
+        : original(original), parking(parking), directory(directory), id(id) {}
 
     /// Both hand out the copy that has been free the longest, or else a new one.
     engine::SceneObject& Spawn(engine::Vec3 position, engine::Quat rotation,
@@ -40,7 +61,7 @@ public:
         return inactiveList;
     }
     /// Oldest hand-out first.
-    const std::list<engine::Ref<engine::SceneObject>>& ActiveList() const { return activeList; }
+    const auto& ActiveList() const { return activeList; }
 
 private:
     bool MayHold(const engine::SceneObject& object) const;
@@ -49,7 +70,9 @@ private:
     engine::SceneObject& MakeCopy();
     void ForgetDestroyed();
 
-    using Handed = std::list<engine::Ref<engine::SceneObject>>;
+    /// Copies are handed out and given back all the time, so the list's nodes are kept.
+    using Handed = std::list<engine::Ref<engine::SceneObject>,
+                             engine::BlockAllocator<engine::Ref<engine::SceneObject>>>;
 
     struct Copy {
         engine::Ref<engine::SceneObject> object;
@@ -61,6 +84,8 @@ private:
 
     engine::Template original;
     engine::Ref<engine::SceneObject> parking;
+    PoolDirectory* directory;
+    int id;
     std::unordered_map<engine::Handle, Copy> copies;
     /// Marks the entity slots that a copy ever had. Every pool is asked about every object that is
     /// given back, and this turns strangers away without a search.
