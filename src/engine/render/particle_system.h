@@ -72,8 +72,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// What a step may not read from the object itself, as reading works out and keeps: it is
-    /// read before the steps.
+    /// What a step needs of the object. Reading the object's place works it out and keeps it,
+    /// which only the frame's thread may do, so that is read before the steps.
     struct StepInput {
         float seconds = 0;
         /// Gravity in the space of the particles.

@@ -84,6 +84,23 @@ TEST_F(ParticleSystemTest, OnlyRealTimeRunsWhilePausedAndTheGamesDiceAreLeftAlon
     EXPECT_EQ(Random().Bits(), dice.Bits());
 }
 
+TEST_F(ParticleSystemTest, EachEffectDrawsItsOwnSpreadWhichTheSeedRepeats) {
+    const ParticleSettings sparks{
+        .rate = 40, .bursts = {{5}}, .lifetime = {0.5f, 2}, .speed = {1, 4}, .spin = {-90, 90}};
+    const auto spread = [&](bool crowded) {
+        SeedRandom(7);
+        const ParticleSystem& system = Effect(sparks);
+        if (crowded) Effect(sparks);
+        Run(1);
+        std::vector<float> seen;
+        for (const auto& p : system.Particles()) seen.insert(seen.end(), {p.position.x, p.spin});
+        return seen;
+    };
+    const std::vector<float> alone = spread(false);
+    EXPECT_GT(alone.size(), 40);
+    EXPECT_EQ(spread(true), alone);
+}
+
 TEST_F(ParticleSystemTest, FallsDownTheWorldAndFollowsItsObjectOnlyInLocalSpace) {
     for (const bool worldSpace : {false, true}) {
         const ParticleSystem& system = Effect({.loop = false,
