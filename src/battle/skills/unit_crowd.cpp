@@ -26,6 +26,8 @@ constexpr std::size_t LookAhead = 8;
 /// What is known of the unit of a running collider.
 struct Known {
     std::uint64_t serial = 0;
+    /// Serials start again when the tree does.
+    const Collider* collider = nullptr;
     Unit* unit = nullptr;
     std::uint32_t number = 0;
 };
@@ -119,11 +121,11 @@ void UnitCrowd::Take() {
         while (at < end && run.seen[at].serial != entry.serial) ++at;
         if (at == end) at = run.PlaceOf(entry.serial);
         Known known;
-        if (at < run.seen.size()) {
+        if (at < run.seen.size() && run.seen[at].collider == entry.collider) {
             known = run.seen[at];
             lastAt = at + 1;
         } else if (const Ref<Unit> unit = UnitOn(*entry.collider)) {
-            known = {entry.serial, unit.Get(), NumberOf(*unit)};
+            known = {entry.serial, entry.collider, unit.Get(), NumberOf(*unit)};
         } else {
             return;
         }
