@@ -72,6 +72,29 @@ TEST_F(EffectApplierTest, TheLowerSpeedDeltaWins) {
     EXPECT_EQ(zombie->GetMoveSpeed(true), 10);
 }
 
+TEST_F(EffectApplierTest, AUnitSeesTheDeltasOfItsEffectsChangeAtOnce) {
+    zombie->UnitStat().moveSpeed = 10;
+    zombie->UnitStat().attackRadius = 2;
+    const auto modify = std::make_shared<Effect>(zombie);
+    modify->duration = 9;
+    Effect more(zombie);
+    more.ChangeDeltas([](Stats& deltas) {
+        deltas.moveSpeed = 3;
+        deltas.critChance = 5;
+    });
+    EffectApplier::ApplyModifyStats(zombie, modify);
+    EXPECT_EQ(zombie->GetMoveSpeed(), 10);
+    modify->ApplyStats(more, false);
+    EXPECT_EQ(zombie->GetMoveSpeed(), 13);
+    EXPECT_EQ(zombie->GetCritChance(), zombie->GetCritChance(true) + 5);
+    modify->ApplyStats(more, true);
+    EXPECT_EQ(zombie->GetMoveSpeed(), 10);
+    modify->ChangeDeltas([](Stats& deltas) { deltas.attackRadius = 1.5f; });
+    EXPECT_EQ(zombie->GetAtkRadius(), 3.5f);
+    EffectApplier::RemoveModifyStats(zombie, modify->Deltas());
+    EXPECT_EQ(zombie->GetAtkRadius(), 2);
+}
+
 TEST_F(EffectApplierTest, AnAttackSpeedBoostIgnoresASecondAndEndsAtZero) {
     EffectApplier::ApplyATKSpeed(zombie, 50, 1);
     EffectApplier::ApplyATKSpeed(zombie, 80, 9);

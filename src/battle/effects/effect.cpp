@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/units/hit_points.h"
+#include "battle/units/unit.h"
 #include "foundation/helpers/saturating.h"
 #include "foundation/pool/object_pool_manager.h"
 
@@ -14,6 +15,11 @@ void Effect::Complete(Unit& carrier) {
     ObjectPoolManager::Unspawn(std::exchange(ObjFx, {}));
 }
 
+void Effect::ChangeDeltas(const std::function<void(Stats&)>& change) {
+    change(stats);
+    if (Unit* carrier = UnitApplied.Get()) carrier->NoteEffectChange();
+}
+
 void Effect::ApplyStats(const Effect& effMod, bool revert) {
     const Stats& other = effMod.stats;
     const float sign = revert ? -1.0f : 1.0f;
@@ -21,6 +27,7 @@ void Effect::ApplyStats(const Effect& effMod, bool revert) {
     const auto narrow = revert ? SaturatingSubtract : SaturatingAdd;
 
     duration += sign * effMod.duration;
+
     stats.SetHP(wide(stats.HP(), other.HP()));
     stats.SetMaxHP(wide(stats.MaxHP(), other.MaxHP()));
     stats.SetShield(wide(stats.Shield(), other.Shield()));
@@ -33,6 +40,7 @@ void Effect::ApplyStats(const Effect& effMod, bool revert) {
     for (const auto field : {&Stats::targetCountPerAttack, &Stats::penetration}) {
         stats.*field = narrow(stats.*field, other.*field);
     }
+    if (Unit* carrier = UnitApplied.Get()) carrier->NoteEffectChange();
 }
 
 }  // namespace game

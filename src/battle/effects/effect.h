@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "battle/units/stats.h"
@@ -29,7 +30,9 @@ enum class EffectType {
     ModifyStat = 100,
 };
 
-/// A status effect on a unit. The unit ticks it and adds its `stats` to its own on every read.
+/// A status effect on a unit. The unit ticks it and adds its deltas to its own stats on every
+/// read. The unit keeps their sums, so the deltas of an effect that it carries change only through
+/// `ChangeDeltas`, which tells it.
 struct Effect {
     explicit Effect(engine::Ref<Unit> srcUnit) : stats(srcUnit) {}
 
@@ -40,7 +43,6 @@ struct Effect {
     float turnDuration = 1;
     /// What each tick hurts or heals.
     float value = 0;
-    Stats stats;
     engine::Event<Unit&, Effect&> OnComplete;
     /// Whenever the remaining time falls below a whole second.
     engine::Event<Unit&, Effect&> OnActiveInterval;
@@ -52,6 +54,13 @@ struct Effect {
     void Complete(Unit& carrier);
     /// Adds the other's duration and deltas, or takes them away. Nothing calls it.
     void ApplyStats(const Effect& effMod, bool revert);
+
+    const Stats& Deltas() const { return stats; }
+    /// Lets `UnitApplied`, which carries it, know.
+    void ChangeDeltas(const std::function<void(Stats&)>& change);
+
+private:
+    Stats stats;
 };
 
 /// The unit's list and the registry share each effect.

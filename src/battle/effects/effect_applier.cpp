@@ -100,11 +100,11 @@ SharedEffect RenewSpeed(Target target, EffectType type, float Stats::*field, flo
                         float duration) {
     const SharedEffect effect = Running(target, type);
     if (!effect) return nullptr;
-    float& held = effect->stats.*field;
+    const float held = effect->Deltas().*field;
     if (delta > held) return effect;
     effect->duration = delta < held ? duration : std::max(effect->duration, duration);
     effect->durationRemain = duration;
-    held = delta;
+    effect->ChangeDeltas([&](Stats& deltas) { deltas.*field = delta; });
     return effect;
 }
 
@@ -114,7 +114,7 @@ SharedEffect ChangeMoveSpeed(Target target, EffectType type, float percent, floa
     const float delta = target->GetMoveSpeed(/*noModify=*/true) * percent / 100;
     if (auto running = RenewSpeed(target, type, &Stats::moveSpeed, delta, duration)) return running;
     const SharedEffect effect = Begin(*target, type, duration);
-    effect->stats.moveSpeed = delta;
+    effect->ChangeDeltas([&](Stats& deltas) { deltas.moveSpeed = delta; });
     ShowDuring(*effect, *target, visual);
     return effect;
 }
@@ -217,9 +217,7 @@ void EffectApplier::RemoveTargetEffect(Target tgt, const Effect& eff) {
 
 void EffectApplier::ClearUnitEffect(Target target) {
     if (!target) return;
-    // A copy, since each completion takes its effect off the list.
-    for (const SharedEffect& effect : std::vector(target->Effects)) effect->Complete(*target);
-    target->Effects.clear();
+    target->CompleteEffects();
     effectsApplied.erase(target.Id());
 }
 
@@ -258,7 +256,7 @@ void EffectApplier::RemoveModifyStats(Target target, const Stats& modifyStat) {
         return;
     }
     for (const SharedEffect& effect : GetEffectAppliedOnTarget(target, EffectType::ModifyStat)) {
-        if (&effect->stats == &modifyStat) return RemoveTargetEffect(target, *effect);
+        if (&effect->Deltas() == &modifyStat) return RemoveTargetEffect(target, *effect);
     }
 }
 

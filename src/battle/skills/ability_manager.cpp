@@ -46,6 +46,8 @@ void AbilityManager::OnUpdate() {
 }
 
 void AbilityManager::UpdateSkills() {
+    // Nothing that a skill does in its step moves a collider, so their searches share one look.
+    const UnitCrowd::Sharing sharing;
     for (size_t i = SkillTrackList.size(); i-- > 0;) {
         Skill& skill = *SkillTrackList[i];
         if (skill.DoDestroy()) {

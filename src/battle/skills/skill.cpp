@@ -1,6 +1,5 @@
 #include "battle/skills/skill.h"
 
-#include "engine/physics/queries.h"
 #include "game_data/constants/game_tag.h"
 
 namespace game {
@@ -45,10 +44,6 @@ void Skill::LeaveOwner() {
     Owner->OnTakeDamage.RemoveAll(this);
     ResignAsActiveSkill();
     Owner = nullptr;
-}
-
-UnitList Skill::AlliesWithin(Vec3 center, float radius) const {
-    return AlliesAmong(OverlapSphere(center, radius));
 }
 
 UnitList Skill::AlliesAmong(const std::vector<Ref<Collider>>& colliders) const {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "battle/skills/unit_crowd.h"
 #include "battle/units/unit.h"
+#include "engine/physics/queries.h"
 #include "foundation/singletons/a_scriptable_object.h"
 
 namespace game {
@@ -43,15 +45,42 @@ protected:
     void ExitWithOwner();
     /// Takes its handlers off its owner, whom it then forgets.
     void LeaveOwner();
-    /// The units of its owner's side whose colliders meet the sphere, without the owner.
-    UnitList AlliesWithin(engine::Vec3 center, float radius) const;
-    UnitList AlliesAmong(const std::vector<engine::Ref<engine::Collider>>& colliders) const;
+    /// The units of its owner's side whose colliders meet the sphere, without the owner, nearest
+    /// first; a unit is there once for each such collider. Only those whose numbers (see
+    /// `UnitCrowd::NumberOf`) are `wanted`.
+    template <class Wanted>
+    UnitList AlliesWithin(engine::Vec3 center, float radius, Wanted wanted) const;
+    UnitList AlliesWithin(engine::Vec3 center, float radius) const {
+        return AlliesWithin(center, radius, [](std::uint32_t) { return true; });
+    }
 
 private:
     void ResignAsActiveSkill();
+    UnitList AlliesAmong(const std::vector<engine::Ref<engine::Collider>>& colliders) const;
 
     /// Kept apart, as a persistent copy may outlast its owner.
     std::string_view hostileTag;
 };
+
+template <class Wanted>
+UnitList Skill::AlliesWithin(engine::Vec3 center, float radius, Wanted wanted) const {
+    UnitList allies;
+    const UnitCrowd* crowd = UnitCrowd::Current();
+    if (!crowd) {
+        for (const engine::Ref<Unit>& ally : AlliesAmong(engine::OverlapSphere(center, radius))) {
+            if (wanted(UnitCrowd::NumberOf(*ally))) allies.push_back(ally);
+        }
+        return allies;
+    }
+    const Unit* const owner = Owner.Get();
+    const auto isAlly = [&](const UnitCrowd::Member& member) {
+        return member.unit != owner &&
+               (hostileTag.empty() || member.unit->Object().tag != hostileTag);
+    };
+    for (const UnitCrowd::Member* ally : crowd->Meeting(center, radius, wanted, isAlly)) {
+        allies.push_back(ally->unit);
+    }
+    return allies;
+}
 
 }  // namespace game

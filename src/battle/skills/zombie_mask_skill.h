@@ -22,32 +22,15 @@ public:
     void Release() override;
 
 private:
-    /// Collider serials, which are never 0, in open addressing: a look takes a step or two however
-    /// many it holds.
-    class SerialSet {
-    public:
-        bool Contains(std::uint64_t serial) const;
-        void Insert(std::uint64_t serial);
-        void Clear();
-
-    private:
-        std::size_t SlotOf(std::uint64_t serial) const;
-
-        /// A power of two of them, at most half of them taken; 0 is free.
-        std::vector<std::uint64_t> slots;
-        std::size_t count = 0;
-    };
-
     void LeaveCloud();
     void BoostNewcomers();
+    bool WasBoosted(std::uint32_t number) const;
 
     bool enabled = false;
     engine::Vec3 cloudCenter{0};
-    /// The keys of their objects, sorted: it is searched for all who stand near, in every frame.
-    std::vector<std::size_t> boosted;
-    /// The colliders found on boosted objects. A crowd lingers in the cloud, and these are turned
-    /// down without a look at their objects.
-    SerialSet turnedDown;
+    /// A bit for each boosted object, by its number in the crowd. A crowd lingers in the cloud, and
+    /// is turned down by these alone.
+    std::vector<std::uint64_t> boosted;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "battle/flow/spawn_manager.h"
 #include "battle/overlays/unit_ammo_bar.h"
 #include "battle/overlays/unit_hp_bar.h"
+#include "battle/skills/unit_crowd.h"
 #include "battle/units/highlight_effect.h"
 #include "battle/units/unit_animation_controller.h"
 #include "engine/core/time.h"
@@ -61,6 +62,7 @@ void Unit::OnDisable() {
 }
 
 void Unit::OnDestroy() {
+    UnitCrowd::Forget(*this);
     tweenAtk.Kill();
     tweenDestroy.Kill();
     for (engine::Tween& tween : std::exchange(tweens, {})) tween.Kill();

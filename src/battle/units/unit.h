@@ -30,6 +30,21 @@ enum class UnitName { None, Gatling };
 
 using UnitList = std::vector<engine::Ref<Unit>>;
 
+/// A unit's effects, in the order in which they were applied. Only the unit changes it, so that it
+/// can keep the sums of their deltas.
+class EffectList {
+public:
+    auto begin() const { return effects.begin(); }
+    auto end() const { return effects.end(); }
+    std::size_t size() const { return effects.size(); }
+    bool empty() const { return effects.empty(); }
+    const SharedEffect& operator[](std::size_t index) const { return effects[index]; }
+
+private:
+    friend class Unit;
+    std::vector<SharedEffect> effects;
+};
+
 /// Whatever fights: a turret, a zombie, a wall or an archer. It holds what they share: the target
 /// and the search for it, the cooldown, attacking, taking damage, status effects and dying. Each
 /// kind calls these in its own order from its per-frame step. Damage, healing and death reach a
@@ -66,8 +81,8 @@ public:
     /// What a zombie walks to.
     engine::Ref<engine::SceneObject> BaseTarget;
     engine::Ref<engine::SceneObject> ContentPosTarget;
-    /// In the order in which they were applied; at most one of each kind.
-    std::vector<SharedEffect> Effects;
+    /// At most one of each kind.
+    EffectList Effects;
     /// Holds a zombie still.
     bool isStopped = false;
     /// Nothing sets these three. Searches for a target pass over a reviving unit.
@@ -162,7 +177,12 @@ public:
     void ApplyEffect(SharedEffect effect);
     void RemoveModifyStats(const Effect& effect);
     void DoUpdateEffect();
+    /// Completes each effect, the last first, and drops them all.
     void ClearEffectFx();
+    /// Completes each effect, the first first, and drops them all.
+    void CompleteEffects();
+    /// For an effect that it carries, whose deltas have changed.
+    void NoteEffectChange() { sumsStale = true; }
     bool IsStunned() const { return HasEffect(EffectType::Stun); }
     bool IsPoisoned() const { return HasEffect(EffectType::Poison); }
 
@@ -179,20 +199,20 @@ public:
 
     // The sums of one delta over the effects it carries
 
-    std::int64_t GetModHP() const;
-    float GetModDamage() const { return SumOfEffects(&Stats::Damage); }
-    float GetModDefense() const { return SumOfEffects(&Stats::Defense); }
-    float GetModShield() const { return SumOfEffects(&Stats::Shield); }
-    float GetModMoveSpeed() const { return SumOfEffects(&Stats::moveSpeed); }
-    float GetModDodge() const { return SumOfEffects(&Stats::dodge); }
-    float GetModAttackSpeed() const { return SumOfEffects(&Stats::attackSpeed); }
-    float GetModCritChance() const { return SumOfEffects(&Stats::critChance); }
-    float GetModCritMul() const { return SumOfEffects(&Stats::critMultiplier); }
-    float GetModLifeLeech() const { return SumOfEffects(&Stats::lifeLeech); }
-    float GetModLifeLeechRate() const { return SumOfEffects(&Stats::lifeLeechRate); }
-    float GetModAtkRadius() const { return SumOfEffects(&Stats::attackRadius); }
-    float GetModAtkInterval() const { return SumOfEffects(&Stats::attackInterval); }
-    float GetModReloadTime() const { return SumOfEffects(&Stats::reloadTime); }
+    std::int64_t GetModHP() const { return Sums().hp; }
+    float GetModDamage() const { return Sums().damage; }
+    float GetModDefense() const { return Sums().defense; }
+    float GetModShield() const { return Sums().shield; }
+    float GetModMoveSpeed() const { return Sums().moveSpeed; }
+    float GetModDodge() const { return Sums().dodge; }
+    float GetModAttackSpeed() const { return Sums().attackSpeed; }
+    float GetModCritChance() const { return Sums().critChance; }
+    float GetModCritMul() const { return Sums().critMultiplier; }
+    float GetModLifeLeech() const { return Sums().lifeLeech; }
+    float GetModLifeLeechRate() const { return Sums().lifeLeechRate; }
+    float GetModAtkRadius() const { return Sums().attackRadius; }
+    float GetModAtkInterval() const { return Sums().attackInterval; }
+    float GetModReloadTime() const { return Sums().reloadTime; }
 
     // Its sounds
 
@@ -286,19 +306,24 @@ private:
     void StopWalking();
     void HeadFor(engine::Vec3 position, engine::Ref<engine::SceneObject> defaultPos);
     bool HasEffect(EffectType type) const;
-    /// In single precision, in the order of the list.
-    template <class Field>
-    float SumOfEffects(Field field) const {
-        float deltas = 0;
-        for (const SharedEffect& effect : Effects) {
-            deltas += static_cast<float>(std::invoke(field, effect->stats));
-        }
-        return deltas;
+
+    /// The deltas of all its effects, each in single precision and in the order of the list; hit
+    /// points saturate.
+    struct EffectSums {
+        std::int64_t hp = 0;
+        float damage = 0, defense = 0, shield = 0, moveSpeed = 0, dodge = 0, attackSpeed = 0,
+              critChance = 0, critMultiplier = 0, lifeLeech = 0, lifeLeechRate = 0,
+              attackRadius = 0, attackInterval = 0, reloadTime = 0;
+    };
+    const EffectSums& Sums() const {
+        if (sumsStale) AddUpEffects();
+        return sums;
     }
-    /// The stat, with the same field of every effect added unless `noModify`.
+    void AddUpEffects() const;
+    /// The stat, with the sum of that field of its effects added unless `noModify`.
     template <class Field>
-    float Modified(Field field, bool noModify) const {
-        const float deltas = noModify ? 0 : SumOfEffects(field);
+    float Modified(Field field, float EffectSums::*sum, bool noModify) const {
+        const float deltas = noModify ? 0 : Sums().*sum;
         return static_cast<float>(std::invoke(field, UnitStat())) + deltas;
     }
     void PlayHeroSFX(std::string_view occasion) const;
@@ -312,6 +337,8 @@ private:
     engine::Tween tweenAtk;
     engine::Tween tweenDestroy;
 
+    mutable EffectSums sums;
+    mutable bool sumsStale = false;
     mutable engine::Ref<UnitProperties> properties;
     mutable engine::Ref<UnitAnimationController> animController;
     mutable engine::Ref<HighlightEffect> highlightEff;

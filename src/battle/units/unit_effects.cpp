@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/units/hit_points.h"
 #include "battle/units/unit.h"
 #include "engine/core/time.h"
 
@@ -19,11 +20,16 @@ bool Unit::HasEffect(EffectType type) const {
 
 void Unit::ApplyEffect(SharedEffect effect) {
     effect->durationRemain = effect->duration;
-    if (!HasEffect(effect->EffectType)) Effects.push_back(std::move(effect));
+    if (HasEffect(effect->EffectType)) return;
+    Effects.effects.push_back(std::move(effect));
+    sumsStale = true;
 }
 
 void Unit::RemoveModifyStats(const Effect& effect) {
-    std::erase_if(Effects, [&](const SharedEffect& held) { return held.get() == &effect; });
+    if (std::erase_if(Effects.effects,
+                      [&](const SharedEffect& held) { return held.get() == &effect; }) > 0) {
+        sumsStale = true;
+    }
 }
 
 void Unit::DoUpdateEffect() {
@@ -47,48 +53,78 @@ void Unit::DoUpdateEffect() {
 }
 
 void Unit::ClearEffectFx() {
-    const std::vector<SharedEffect> ending = Effects;
+    const std::vector<SharedEffect> ending = Effects.effects;
     for (auto effect = ending.rbegin(); effect != ending.rend(); ++effect) {
         (*effect)->Complete(*this);
     }
-    Effects.clear();
+    Effects.effects.clear();
+    sumsStale = true;
+}
+
+void Unit::CompleteEffects() {
+    // A copy, since each completion takes its effect off the list.
+    for (const SharedEffect& effect : std::vector(Effects.effects)) effect->Complete(*this);
+    Effects.effects.clear();
+    sumsStale = true;
+}
+
+void Unit::AddUpEffects() const {
+    sums = {};
+    for (const SharedEffect& effect : Effects) {
+        const Stats& deltas = effect->Deltas();
+        sums.hp = HitPoints::Add(sums.hp, deltas.HP());
+        sums.damage += static_cast<float>(deltas.Damage());
+        sums.defense += static_cast<float>(deltas.Defense());
+        sums.shield += static_cast<float>(deltas.Shield());
+        sums.moveSpeed += deltas.moveSpeed;
+        sums.dodge += deltas.dodge;
+        sums.attackSpeed += deltas.attackSpeed;
+        sums.critChance += deltas.critChance;
+        sums.critMultiplier += deltas.critMultiplier;
+        sums.lifeLeech += deltas.lifeLeech;
+        sums.lifeLeechRate += deltas.lifeLeechRate;
+        sums.attackRadius += deltas.attackRadius;
+        sums.attackInterval += deltas.attackInterval;
+        sums.reloadTime += deltas.reloadTime;
+    }
+    sumsStale = false;
 }
 
 float Unit::GetDamage(bool noModify) const {
-    return Modified(&Stats::Damage, noModify);
+    return Modified(&Stats::Damage, &EffectSums::damage, noModify);
 }
 
 float Unit::GetDefense(bool noModify) const {
-    return Modified(&Stats::Defense, noModify);
+    return Modified(&Stats::Defense, &EffectSums::defense, noModify);
 }
 
 float Unit::GetMoveSpeed(bool noModify) const {
-    const float speed = Modified(&Stats::moveSpeed, noModify);
+    const float speed = Modified(&Stats::moveSpeed, &EffectSums::moveSpeed, noModify);
     return noModify ? speed : std::clamp(speed, 0.0f, MaxMoveSpeed);
 }
 
 float Unit::GetAtkRadius(bool noModify) const {
-    return Modified(&Stats::attackRadius, noModify);
+    return Modified(&Stats::attackRadius, &EffectSums::attackRadius, noModify);
 }
 
 float Unit::GetCritChance(bool noModify) const {
-    return Modified(&Stats::critChance, noModify);
+    return Modified(&Stats::critChance, &EffectSums::critChance, noModify);
 }
 
 float Unit::GetCritMultiplier(bool noModify) const {
-    return Modified(&Stats::critMultiplier, noModify);
+    return Modified(&Stats::critMultiplier, &EffectSums::critMultiplier, noModify);
 }
 
 float Unit::GetLifeLeech(bool noModify) const {
-    return Modified(&Stats::lifeLeech, noModify);
+    return Modified(&Stats::lifeLeech, &EffectSums::lifeLeech, noModify);
 }
 
 float Unit::GetLifeLeechRate(bool noModify) const {
-    return Modified(&Stats::lifeLeechRate, noModify);
+    return Modified(&Stats::lifeLeechRate, &EffectSums::lifeLeechRate, noModify);
 }
 
 float Unit::GetDodge(bool noModify) const {
-    const float dodge = Modified(&Stats::dodge, noModify);
+    const float dodge = Modified(&Stats::dodge, &EffectSums::dodge, noModify);
     return noModify ? dodge : std::max(dodge, 0.0f);
 }
 

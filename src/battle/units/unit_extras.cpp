@@ -49,15 +49,15 @@ bool Unit::IsFullMana() const {
 }
 
 float Unit::GetAtkInterval(bool noModify) const {
-    return Modified(&Stats::attackInterval, noModify);
+    return Modified(&Stats::attackInterval, &EffectSums::attackInterval, noModify);
 }
 
 float Unit::GetReloadTime(bool noModify) const {
-    return Modified(&Stats::reloadTime, noModify);
+    return Modified(&Stats::reloadTime, &EffectSums::reloadTime, noModify);
 }
 
 float Unit::GetAtkSpd(bool noModify) const {
-    const float speed = Modified(&Stats::attackSpeed, noModify);
+    const float speed = Modified(&Stats::attackSpeed, &EffectSums::attackSpeed, noModify);
     return noModify ? speed : std::max(speed, 0.0f);
 }
 

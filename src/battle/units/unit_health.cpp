@@ -21,12 +21,6 @@ constexpr float SecondsAsCorpse = 2;
 constexpr std::string_view ReducedHitIcon = R"(<size=70%><sprite name="shield_1"></size>)";
 }  // namespace
 
-int64_t Unit::GetModHP() const {
-    int64_t deltas = 0;
-    for (const SharedEffect& effect : Effects) deltas = HitPoints::Add(deltas, effect->stats.HP());
-    return deltas;
-}
-
 int64_t Unit::GetMaxHP(bool noModify) const {
     if (noModify) return UnitStat().MaxHP();
     return HitPoints::Add(UnitStat().MaxHP(), GetModHP());

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+namespace game {
+
+class Unit;
+
+/// The running colliders of units as the collider tree has them at one moment, in a grid of
+/// cells on the ground. The skills' steps of a frame neither move nor enable any collider, so one
+/// look at the tree serves all their searches, however many stand in each.
+class UnitCrowd {
+public:
+    struct Member {
+        engine::Shape shape;
+        /// The collider's, which is never 0.
+        std::uint64_t serial = 0;
+        Unit* unit = nullptr;
+        /// Of the collider's object, which is the unit's; see `NumberOf`.
+        std::uint32_t number = 0;
+    };
+
+    /// While one lives, searches share one look at the tree, taken at the first of them.
+    class Sharing {
+    public:
+        Sharing();
+        ~Sharing();
+        Sharing(const Sharing&) = delete;
+        Sharing& operator=(const Sharing&) = delete;
+    };
+
+    /// The look of the searches that share one; null when none does.
+    static const UnitCrowd* Current();
+    /// For a unit that is destroyed: units are known by their colliders from one look to the next.
+    static void Forget(const Unit& unit);
+
+    /// A small number for the unit's object, its own from the first time that it is asked for
+    /// until the end of the game, by which sets of objects are kept as bits.
+    static std::uint32_t NumberOf(const Unit& unit);
+
+    /// Those that meet the sphere and are `wanted` and `accepted`, as a search of the tree gives
+    /// them: by the distance of their centres, and of two that are equally far the one enabled
+    /// first. `wanted` is asked of the number before the shape is looked at, `accepted` of the
+    /// member after. The list lasts until the next search.
+    template <class Wanted, class Accepted>
+    const std::vector<const Member*>& Meeting(engine::Vec3 center, float radius, Wanted wanted,
+                                              Accepted accepted) const;
+
+private:
+    /// The part of a member's bounds on the ground, which a search looks at first.
+    struct Footprint {
+        float minX, maxX, minZ, maxZ;
+        std::uint32_t number;
+    };
+    struct Ranked {
+        float distance;
+        std::uint64_t serial;
+        const Member* member;
+    };
+
+    void Take();
+    /// The cell of a point, clamped into the grid.
+    int ColumnOf(float x) const;
+    int RowOf(float z) const;
+
+    /// By cell, row after row; `cellStarts` has one more entry than there are cells.
+    std::vector<Member> members;
+    std::vector<Footprint> footprints;
+    std::vector<std::uint32_t> cellStarts;
+    float minX = 0, minZ = 0, cellSize = 1;
+    int columns = 0, rows = 0;
+    /// The most that a member's footprint reaches beyond its centre.
+    float reach = 0;
+
+    // Kept from one look to the next for their room.
+    std::vector<Member> sorted;
+    std::vector<Footprint> prints;
+    std::vector<std::uint32_t> cellOf, next;
+
+    mutable std::vector<Ranked> ranked;
+    mutable std::vector<const Member*> found;
+};
+
+template <class Wanted, class Accepted>
+const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 center, float radius,
+                                                                Wanted wanted,
+                                                                Accepted accepted) const {
+    ranked.clear();
+    found.clear();
+    if (members.empty()) return found;
+    const engine::Shape sphere = engine::Shape::Sphere(center, radius);
+    const float margin = radius + reach;
+    const int left = ColumnOf(center.x - margin), right = ColumnOf(center.x + margin);
+    const int near = RowOf(center.z - margin), far = RowOf(center.z + margin);
+    for (int row = near; row <= far; ++row) {
+        const std::uint32_t* starts = &cellStarts[static_cast<std::size_t>(row * columns)];
+        for (std::uint32_t at = starts[left]; at < starts[right + 1]; ++at) {
+            const Footprint& print = footprints[at];
+            if (print.maxX < center.x - radius || print.minX > center.x + radius ||
+                print.maxZ < center.z - radius || print.minZ > center.z + radius) {
+                continue;
+            }
+            if (!wanted(print.number)) continue;
+            const Member& member = members[at];
+            if (!engine::Overlap(member.shape, sphere) || !accepted(member)) {
+                continue;
+            }
+            ranked.push_back(
+                {engine::Distance(center, member.shape.center), member.serial, &member});
+        }
+    }
+    std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.serial < b.serial;
+    });
+    for (const Ranked& each : ranked) found.push_back(each.member);
+    return found;
+}
+
+}  // namespace game
