@@ -35,7 +35,8 @@ private:
 
     /// Both do nothing for an object without a layout, or for null.
     static void NoteChange(const SceneObject* object);
-    static void NoteChildMoved(const SceneObject* parent);
+    /// Looks at the moved object only in a frame in which some layout changed.
+    static void NoteChildMoved(const RectTransform& child);
     static void RunDue();
     static std::vector<Ref<Layout>> TakeDueInnermostFirst();
 
