@@ -1,5 +1,7 @@
 #include "battle/overlays/unit_bar.h"
 
+#include <utility>
+
 #include "battle/units/unit.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -26,9 +28,18 @@ void Trail(Image& trail, float amount) {
 
 bool UnitBar::UpdatePosition() {
     if (!mainCam) mainCam = Camera::Main();
-    if (!mainCam || !unit) return false;
-    Object().SetPosition({OnScreen(unit->Position()), 0});
+    SceneObject* followed = UnitObject();
+    if (!mainCam || !followed) return false;
+    Object().SetPosition({OnScreen(followed->Position()), 0});
     return true;
+}
+
+SceneObject* UnitBar::UnitObject() {
+    Unit* now = unit.Get();
+    if (!now) return nullptr;
+    // A unit keeps its object for as long as it lives.
+    if (std::exchange(knownUnit, unit.Id()) != unit.Id()) unitObject = &now->Object();
+    return unitObject;
 }
 
 Vec2 UnitBar::OnScreen(Vec3 point) const {

@@ -24,8 +24,13 @@ protected:
     /// Only after an `UpdatePosition` that succeeded.
     engine::Vec2 OnScreen(engine::Vec3 point) const;
 
+    /// The unit's object, read without a look at the unit itself while it is the same unit.
+    engine::SceneObject* UnitObject();
+
 private:
     engine::Ref<engine::Camera> mainCam;
+    engine::Handle knownUnit;
+    engine::SceneObject* unitObject = nullptr;
 };
 
 /// A bar of hit points. Its front fill follows them at once, while the fill behind it slides down

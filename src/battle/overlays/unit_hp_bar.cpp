@@ -39,7 +39,7 @@ void UnitHPBar::OnUpdateShield(std::int64_t shield) {
 
 void UnitHPBar::OnUpdate() {
     if (!UpdatePosition()) return Destroy(Object());
-    if (!unit->Object().IsActive()) Object().SetActive(false);
+    if (!UnitObject()->IsActive()) Object().SetActive(false);
 }
 
 void UnitHPBar::SetFront(float amount) {

@@ -59,10 +59,10 @@ void Layout::NoteChange(const SceneObject* object) {
     if (Layout* layout = LayoutOn(object)) layout->MarkDue();
 }
 
-void Layout::NoteChildMoved(const SceneObject* parent) {
+void Layout::NoteChildMoved(const RectTransform& child) {
     // Otherwise the outcome would depend on whether anything read a rectangle before the move.
     if (latestChange != Time::Frame()) return;
-    Layout* layout = LayoutOn(parent);
+    Layout* layout = LayoutOn(child.Object().Parent().Get());
     if (layout && layout->changedInFrame == Time::Frame()) layout->Enqueue();
 }
 

@@ -33,9 +33,11 @@ protected:
 private:
     friend class RectTransform;
 
-    /// Both do nothing for an object without a layout, or for null.
+    /// Does nothing for an object without a layout, or for null.
     static void NoteChange(const SceneObject* object);
-    static void NoteChildMoved(const SceneObject* parent);
+    /// For the layout on the child's parent, if there is one. It looks at the child only in a frame
+    /// in which some layout changed.
+    static void NoteChildMoved(const RectTransform& child);
     static void RunDue();
     static std::vector<Ref<Layout>> TakeDueInnermostFirst();
 

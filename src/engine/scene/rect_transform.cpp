@@ -25,18 +25,24 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 fraction) {
-    if (std::exchange(pivot, fraction) != fraction) OnPlaceChanged();
+    if (fraction == pivot) return;
+    // The pivot moves the anchor point.
+    CatchUpWithMove();
+    pivot = fraction;
+    OnPlaceChanged();
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
     Settle();
+    CatchUpWithMove();
     return anchoredPosition;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
+    CatchUpWithMove();
     if (std::exchange(anchoredPosition, position) == position) return;
     Refresh();
-    Layout::NoteChildMoved(Object().parent);
+    Layout::NoteChildMoved(*this);
 }
 
 Vec2 RectTransform::SizeDelta() const {
@@ -90,9 +96,23 @@ void RectTransform::OnPlaceChanged() {
     RefreshChildren();
 }
 
+void RectTransform::OnDestroy() {
+    for (SceneObject* child : Object().children) {
+        if (!child->rect) continue;
+        child->rect->CatchUpWithMove();
+        child->rect->anchorPoint = Vec2{0};
+    }
+}
+
+// Only written here: a crowd of widgets that move in every frame need not be read.
 void RectTransform::OnMoved() {
-    anchoredPosition = Vec2{Object().localPosition} - AnchorPoint();
-    Layout::NoteChildMoved(Object().parent);
+    moved = true;
+    Layout::NoteChildMoved(*this);
+}
+
+void RectTransform::CatchUpWithMove() const {
+    if (!std::exchange(moved, false)) return;
+    anchoredPosition = Vec2{Object().localPosition} - anchorPoint;
 }
 
 void RectTransform::Settle() {
@@ -110,8 +130,10 @@ Vec2 RectTransform::AnchorPoint() const {
 }
 
 void RectTransform::Refresh() {
+    CatchUpWithMove();
     SceneObject& self = Object();
-    const Vec3 position{AnchorPoint() + anchoredPosition, self.localPosition.z};
+    anchorPoint = AnchorPoint();
+    const Vec3 position{anchorPoint + anchoredPosition, self.localPosition.z};
     if (std::exchange(self.localPosition, position) != position) self.InvalidateWorldMatrix(false);
 
     const Vec2 newSize = ParentRect().size * (anchorMax - anchorMin) + sizeDelta;

@@ -9,7 +9,9 @@ namespace engine {
 /// rectangle, as a fraction, where the object stands. At first it is 100 x 100 and centred.
 ///
 /// Everything here, and the object's position, is right whenever it is read. Setting the object's
-/// position moves the anchored position with it.
+/// position moves the anchored position with it: that is worked out when it is next read, from the
+/// anchor point as it stood at the move, so that widgets that move in every frame, and are seldom
+/// asked where they stand on their anchors, cost a move no more than other objects.
 class RectTransform final : public Component {
 public:
     Vec2 AnchorMin() const;
@@ -39,6 +41,9 @@ private:
     friend class SceneObject;
     friend class detail::World;
 
+    /// Its rectangle leaves the children's anchor points at the parent's corner.
+    void OnDestroy() override;
+
     /// The object's parent, siblings or activity changed.
     void OnPlaceChanged();
     /// Other code set the object's position.
@@ -51,6 +56,8 @@ private:
     Rect OwnRect() const { return {-pivot * size, size}; }
     /// Where the pivot stands in the parent's space at an anchored position of zero.
     Vec2 AnchorPoint() const;
+    /// Brings the anchored position up to a move, from the anchor point of the time.
+    void CatchUpWithMove() const;
     /// Works out the size and the position anew, and the children's if the size changed.
     void Refresh();
     void RefreshChildren();
@@ -58,7 +65,11 @@ private:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
-    Vec2 anchoredPosition{0};
+    /// Behind the object's position while `moved`.
+    mutable Vec2 anchoredPosition{0};
+    /// As of the latest `Refresh`: each change of the anchor point passes through one.
+    Vec2 anchorPoint{0};
+    mutable bool moved = false;
     Vec2 sizeDelta{100};
     Vec2 size{100};
     /// The parent as of the last `OnPlaceChanged`, whose layout must hear when this one leaves.

@@ -55,6 +55,28 @@ TEST_F(RectTransformTest, MovingAndReparentingKeepTheAnchoredPositionInStep) {
     EXPECT_EQ(box.Position(), Vec3(1100, 1900, 0));
 }
 
+// A move is read later than it is made: the anchors as they stood at the move count.
+TEST_F(RectTransformTest, AMoveCountsFromTheAnchorPointOfItsTimeWhateverChangesBeforeARead) {
+    RectTransform& box = AddBox(screen);
+    box.Object().SetPosition({600, 900, 0});
+    screen.SetSize({1200, 2400});
+    EXPECT_EQ(box.AnchoredPosition(), Vec2(100, -100));
+    EXPECT_EQ(box.Position(), Vec3(700, 1100, 0));
+
+    box.Object().SetPosition({650, 1150, 0});
+    screen.SetPivot({0.5f, 0.5f});
+    EXPECT_EQ(box.AnchoredPosition(), Vec2(50, -50));
+    EXPECT_EQ(box.Position(), Vec3(50, -50, 0));
+
+    RectTransform& panel = AddBox(screen);
+    RectTransform& inner = AddBox(panel);
+    inner.Object().SetLocalPosition({30, 40, 0});
+    DestroyNow(Ref<Component>(&panel));
+    EXPECT_EQ(inner.AnchoredPosition(), Vec2(30, 40));
+    inner.Object().SetLocalPosition({10, 20, 0});
+    EXPECT_EQ(inner.AnchoredPosition(), Vec2(10, 20));
+}
+
 TEST_F(RectTransformTest, ACopyOfATemplateFitsItsNewParent) {
     auto& cover = CreateTemplate("Cover").Add<RectTransform>();
     for (RectTransform* stretched : {&cover, &AddBox(cover)}) {
