@@ -157,7 +157,6 @@ const std::vector<SceneObject*>* Rig::FindBones() {
         bones.current = true;
         bones.losses = bones.root->SubtreeLosses();
         bones.objects.clear();
-        bones.plain = true;
         for (const Part& part : parts) {
             SceneObject* object = part.object.Get();
             if (object && !object->IsUnder(*bones.root)) {
@@ -166,18 +165,9 @@ const std::vector<SceneObject*>* Rig::FindBones() {
                 break;
             }
             bones.objects.push_back(object);
-            if (object && object->HasRect()) bones.plain = false;
         }
     }
     return bones.objects.size() == parts.size() ? &bones.objects : nullptr;
-}
-
-bool Rig::Knows(const Clip& clip) const {
-    return !clip || std::ranges::find(bindings, clip, &Binding::clip) != bindings.end();
-}
-
-bool Rig::StaysUnder(const SceneObject& root) {
-    return bones.root == &root && FindBones() && bones.plain;
 }
 
 const Rig::Binding& Rig::BindingOf(SceneObject& root, const Clip& clip) {
