@@ -149,6 +149,8 @@ void Rig::FetchAhead() const {
     const size_t bytes = std::min(parts.size(), PartsFetched) * sizeof(parts[0]);
     for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     __builtin_prefetch(bones.objects.data());
+    // `FindBones` reads the root's count of losses.
+    if (bones.root) __builtin_prefetch(bones.root);
 }
 
 const std::vector<SceneObject*>* Rig::FindBones() {
