@@ -171,17 +171,22 @@ void UpdateAnimators() {
     // Working a pose out reads nothing that a pose moves; only a change of clip reads the parts,
     // and first makes what is held, so that every part is read and moved as if each animator was
     // posed in its turn.
-    animators.ForEach(
-        [](Animator& animator) {
-            animator.Step();
-            if (!animator.begun) {
-                held.Make();
-                animator.rig.Begin(animator.Object(), animator.clip);
-                animator.begun = true;
-            }
-            animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
-        },
-        fetchFar, fetchNear);
+    const auto step = [](Animator& animator) {
+        animator.Step();
+        if (!animator.begun) {
+            held.Make();
+            animator.rig.Begin(animator.Object(), animator.clip);
+            animator.begun = true;
+        }
+        animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
+    };
+    // Nothing is held past the animators' turn, after which the parts may end.
+    try {
+        animators.ForEach(step, fetchFar, fetchNear);
+    } catch (...) {
+        held.Make();
+        throw;
+    }
     held.Make();
 }
 

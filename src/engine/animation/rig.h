@@ -12,7 +12,6 @@ namespace engine {
 /// over many rigs, each can ask for the memory of those some way ahead, which lie all over it.
 class PoseWrites {
 public:
-    bool Empty() const { return writes.empty(); }
     /// Makes them and forgets them.
     void Make();
 
