@@ -45,7 +45,7 @@ std::vector<Curve::Key> ReadKeys(TextReader& reader) {
 AnimationClip::Track& TrackOf(AnimationClip& clip, std::string_view part) {
     const auto found = std::ranges::find(clip.tracks, part, &AnimationClip::Track::part);
     if (found != clip.tracks.end()) return *found;
-    clip.tracks.push_back({std::string(part), 0, std::vector<Pose>(clip.intervals + 1)});
+    clip.tracks.push_back({std::string(part), 0, std::vector<Pose>(clip.intervals + 1), {}});
     return clip.tracks.back();
 }
 
@@ -62,6 +62,23 @@ void Bake(const Curve& curve, Pose::Channels channel, std::vector<Pose>& samples
             samples[i].rotation = previous;
         }
     }
+}
+
+void Pack(AnimationClip::Track& track) {
+    for (const Pose& pose : track.samples) {
+        if (track.channels & Pose::Position) {
+            track.packed.insert(track.packed.end(),
+                                {pose.position.x, pose.position.y, pose.position.z});
+        }
+        if (track.channels & Pose::Rotation) {
+            track.packed.insert(track.packed.end(), {pose.rotation.x, pose.rotation.y,
+                                                     pose.rotation.z, pose.rotation.w});
+        }
+        if (track.channels & Pose::Scale) {
+            track.packed.insert(track.packed.end(), {pose.scale.x, pose.scale.y, pose.scale.z});
+        }
+    }
+    track.stride = static_cast<int>(track.packed.size() / track.samples.size());
 }
 
 void ReadTrack(TextReader& reader, AnimationClip& clip, bool smooth) {
@@ -85,7 +102,10 @@ Clip ReadClip(TextReader& reader) {
     clip->intervals = IntervalGroup * CeilToInt(clip->length * SamplesPerSecond / IntervalGroup);
     const bool smooth = !reader.Accept("linear");
     while (reader.NextLine()) {
-        if (reader.Accept("end")) return clip;
+        if (reader.Accept("end")) {
+            for (AnimationClip::Track& track : clip->tracks) Pack(track);
+            return clip;
+        }
         ReadTrack(reader, *clip, smooth);
     }
     reader.Fail(fmt::format("the clip {} has no \"end\"", clip->name));

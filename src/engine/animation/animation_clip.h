@@ -42,6 +42,11 @@ struct AnimationClip {
         Pose::Channels channels = 0;
         /// `intervals` + 1 of them, from the clip's start to its end.
         std::vector<Pose> samples;
+        /// The same with the values of its channels alone, in the order position, rotation
+        /// (x y z w), scale: a crowd that plays the clip reads it all over, so it is kept small.
+        std::vector<float> packed;
+        /// The floats of one sample in `packed`.
+        int stride = 0;
     };
 
     std::string name;

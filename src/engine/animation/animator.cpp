@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 ActiveList<Animator> animators;
-/// The poses of the animators that move only their own subtrees, up to the next that does not.
+/// The poses of a frame's animators, up to the next that changes its clip.
 PoseWrites held;
 
 }  // namespace
@@ -57,13 +57,11 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::OnEnable() {
-    ++Object().animators;
     animators.Add(*this, place);
 }
 
 // Resetting here, not in OnEnable, keeps what is asked of it before or while its object wakes.
 void Animator::OnDisable() {
-    --Object().animators;
     animators.Remove(place);
     Reset();
 }
@@ -71,15 +69,6 @@ void Animator::OnDisable() {
 void Animator::Step() {
     if (controller) FollowTransitions();
     Advance((realTime ? Time::RealDelta() : Time::Delta()) * std::max(0.0f, speed));
-}
-
-bool Animator::Apart() {
-    const SceneObject& root = Object();
-    if (root.animators != 1) return false;
-    for (const SceneObject* above = root.parent; above; above = above->parent) {
-        if (above->animators != 0) return false;
-    }
-    return rig.StaysUnder(root);
 }
 
 void Animator::Reset() {
@@ -178,28 +167,26 @@ void UpdateAnimators() {
         __builtin_prefetch(&animator.rig);
     };
     const auto fetchNear = [](const Animator& animator) { animator.rig.FetchAhead(); };
-    // The poses of animators that keep to their own subtrees are held back and made in one run,
-    // which asks for the parts' memory well ahead. Any other animator first makes those, so that
-    // every object is read and moved in the order of the animators, as if each was posed in turn.
-    animators.ForEach(
-        [](Animator& animator) {
-            animator.Step();
-            bool apart = animator.Apart();
-            if (apart && !animator.begun) {
-                apart = animator.rig.Knows(animator.clip);
-                if (apart) {
-                    animator.rig.Begin(animator.Object(), animator.clip);
-                    animator.begun = true;
-                    apart = animator.Apart();
-                }
-            }
-            if (!apart) {
-                held.Make();
-                return animator.ShowPose();
-            }
-            animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
-        },
-        fetchFar, fetchNear);
+    // The poses are held back and made in one run, which asks for the parts' memory well ahead.
+    // Working a pose out reads nothing that a pose moves; only a change of clip reads the parts,
+    // and first makes what is held, so that every part is read and moved as if each animator was
+    // posed in its turn.
+    const auto step = [](Animator& animator) {
+        animator.Step();
+        if (!animator.begun) {
+            held.Make();
+            animator.rig.Begin(animator.Object(), animator.clip);
+            animator.begun = true;
+        }
+        animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
+    };
+    // Nothing is held past the animators' turn, after which the parts may end.
+    try {
+        animators.ForEach(step, fetchFar, fetchNear);
+    } catch (...) {
+        held.Make();
+        throw;
+    }
     held.Make();
 }
 

@@ -75,9 +75,6 @@ private:
 
     /// Takes the transitions and the time of a frame; the pose follows.
     void Step();
-    /// Whether its pose may be shown side by side with those of other such animators: it moves
-    /// only parts in its own object's subtree, and no other animator does.
-    bool Apart();
     void Reset();
     std::optional<int> ParameterIndex(std::string_view name) const;
     bool Allows(const AnimatorController::Transition& transition) const;

@@ -24,15 +24,34 @@ Pose Fade(const Pose& from, const Pose& to, float weight) {
             Lerp(from.scale, to.scale, weight)};
 }
 
+Vec3 Vec3At(const float* values) {
+    return {values[0], values[1], values[2]};
+}
+
+Quat QuatAt(const float* values) {
+    Quat rotation;
+    rotation.x = values[0];
+    rotation.y = values[1];
+    rotation.z = values[2];
+    rotation.w = values[3];
+    return rotation;
+}
+
 /// `rest` as the track changes it, the share `t` of the way from sample `index` to the next.
 Pose Sample(const AnimationClip::Track& track, int index, float t, Pose rest) {
-    const Pose& a = track.samples[index];
-    const Pose& b = track.samples[index + 1];
-    if (track.channels & Pose::Position) rest.position += LerpUnclamped(a.position, b.position, t);
-    if (track.channels & Pose::Rotation) {
-        rest.rotation *= glm::normalize(LerpUnclamped(a.rotation, b.rotation, t));
+    const float* a = track.packed.data() + static_cast<std::size_t>(index) * track.stride;
+    const float* b = a + track.stride;
+    if (track.channels & Pose::Position) {
+        rest.position += LerpUnclamped(Vec3At(a), Vec3At(b), t);
+        a += 3;
+        b += 3;
     }
-    if (track.channels & Pose::Scale) rest.scale *= LerpUnclamped(a.scale, b.scale, t);
+    if (track.channels & Pose::Rotation) {
+        rest.rotation *= glm::normalize(LerpUnclamped(QuatAt(a), QuatAt(b), t));
+        a += 4;
+        b += 4;
+    }
+    if (track.channels & Pose::Scale) rest.scale *= LerpUnclamped(Vec3At(a), Vec3At(b), t);
     return rest;
 }
 
@@ -79,6 +98,13 @@ void Rig::PoseParts(float progress, float weight, const std::vector<SceneObject*
     const float place = progress * static_cast<float>(intervals);
     const int index = std::min(static_cast<int>(place), intervals - 1);
     const float t = place - static_cast<float>(index);
+    // Rigs play their clips at moments of their own, far apart in the clips' samples.
+    for (const Part& part : parts) {
+        if (part.track) {
+            __builtin_prefetch(part.track->packed.data() +
+                               static_cast<std::size_t>(index) * part.track->stride);
+        }
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& part = parts[i];
         if (!part.moved) continue;
@@ -123,6 +149,8 @@ void Rig::FetchAhead() const {
     const size_t bytes = std::min(parts.size(), PartsFetched) * sizeof(parts[0]);
     for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     __builtin_prefetch(bones.objects.data());
+    // `FindBones` reads the root's count of losses.
+    if (bones.root) __builtin_prefetch(bones.root);
 }
 
 const std::vector<SceneObject*>* Rig::FindBones() {
@@ -131,7 +159,6 @@ const std::vector<SceneObject*>* Rig::FindBones() {
         bones.current = true;
         bones.losses = bones.root->SubtreeLosses();
         bones.objects.clear();
-        bones.plain = true;
         for (const Part& part : parts) {
             SceneObject* object = part.object.Get();
             if (object && !object->IsUnder(*bones.root)) {
@@ -140,18 +167,9 @@ const std::vector<SceneObject*>* Rig::FindBones() {
                 break;
             }
             bones.objects.push_back(object);
-            if (object && object->HasRect()) bones.plain = false;
         }
     }
     return bones.objects.size() == parts.size() ? &bones.objects : nullptr;
-}
-
-bool Rig::Knows(const Clip& clip) const {
-    return !clip || std::ranges::find(bindings, clip, &Binding::clip) != bindings.end();
-}
-
-bool Rig::StaysUnder(const SceneObject& root) {
-    return bones.root == &root && FindBones() && bones.plain;
 }
 
 const Rig::Binding& Rig::BindingOf(SceneObject& root, const Clip& clip) {

@@ -12,7 +12,6 @@ namespace engine {
 /// over many rigs, each can ask for the memory of those some way ahead, which lie all over it.
 class PoseWrites {
 public:
-    bool Empty() const { return writes.empty(); }
     /// Makes them and forgets them.
     void Make();
 
@@ -37,19 +36,13 @@ public:
     void Begin(SceneObject& root, const Clip& clip);
     /// Poses the parts at `progress` through the clip, `weight` of the way through the fade.
     void Show(float progress, float weight);
-    /// The same, but keeps the changes in `writes`. Only for a rig that `StaysUnder` its root.
+    /// The same, but keeps the changes in `writes`. Working them out reads no part.
     void Gather(float progress, float weight, PoseWrites& writes);
     /// Drops the clip and puts the parts back.
     void Rest();
 
     /// Asks for the memory of what the next `Show` reads first, a little before it is called.
     void FetchAhead() const;
-
-    /// Whether `Begin` with `clip` finds its parts without looking them up by name.
-    bool Knows(const Clip& clip) const;
-    /// Whether its parts all lie in the subtree of `root`, which it was last begun with, and have
-    /// no rectangles: then `Show` moves nothing outside that subtree.
-    bool StaysUnder(const SceneObject& root);
 
 private:
     struct Part {
@@ -80,8 +73,6 @@ private:
         /// Empty when some part lies outside the root's subtree, and must be looked up.
         std::vector<SceneObject*> objects;
         bool current = false;
-        /// Whether no part has a rectangle.
-        bool plain = false;
     };
 
     static constexpr int NoPart = -1;

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-class Animator;
 class Component;
 class MoveWatcher;
 class RectTransform;
@@ -57,8 +56,6 @@ class alignas(64) SceneObject final : public Entity {
     /// Grows whenever an object leaves its subtree, destroyed or moved elsewhere: pointers into
     /// the subtree that were taken at one count are good for as long as it stays.
     std::uint32_t subtreeLosses = 0;
-    /// How many enabled animators it carries: those below one may share their parts with it.
-    std::uint16_t animators = 0;
 
     alignas(64) Vec3 localPosition{0};
     Vec3 localScale{1};
@@ -220,7 +217,6 @@ public:
 private:
     friend class detail::World;
     friend class RectTransform;
-    friend class Animator;
 
     explicit SceneObject(std::string name);
     /// Copies its own values, but neither components nor children.

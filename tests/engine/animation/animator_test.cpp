@@ -104,6 +104,20 @@ TEST_F(AnimatorTest, AnAnimatorBelowAnotherPosesAfterItAsInTurn) {
     EXPECT_NEAR(arm.LocalPosition().y, 2, 1e-3);
 }
 
+TEST_F(AnimatorTest, AClipThatTakesUpAPartFindsItWhereTheAnimatorsBeforeLeftIt) {
+    animator.Play("Lift", Animator::Repeat::Loop);
+    Animator& inner = model.Child(0).Add<Animator>();
+    inner.SetController(ParseController(
+        "trigger Go\nstate Wait Still\nstate Down Sink\nWait -> Down when Go fade 0", "test"));
+    inner.AddClip(ParseClip("clip Still 1\nend", "test"));
+    inner.AddClip(ParseClip("clip Sink 1 linear\nArm position 0: 0  1: 0 -2 0\nend", "test"));
+    Frames(6);
+    inner.SetTrigger("Go");
+    Frames(1);
+    // The arm rests where this frame's lift put it, and sinks from there for one frame.
+    EXPECT_NEAR(arm.LocalPosition().y, 1 + 2 * 7 * test::FrameLength - 2 * test::FrameLength, 1e-4);
+}
+
 /// The shipped controller, driven as the units drive it.
 class StandardControllerTest : public AnimatorTest {
 protected:
