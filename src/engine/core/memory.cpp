@@ -33,6 +33,13 @@ constexpr bool Keeps = true;
 }  // namespace
 
 void ReturnFreedMemory() {
+    // The kept blocks go first, or they would hold the pages that they lie on.
+    for (Kept*& first : kept) {
+        while (Kept* block = first) {
+            first = block->next;
+            ::operator delete(block);
+        }
+    }
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -11,8 +11,8 @@ void ReturnFreedMemory();
 
 /// Small blocks for what is made and dropped many times a frame, such as routines. A block that is
 /// given back is kept for the next one of about its size instead of going back to the heap, so a
-/// steady game asks the heap for none. Main thread only. `GiveBackBlock` takes the size that was
-/// asked for.
+/// steady game asks the heap for none; `ReturnFreedMemory` frees the kept ones. Main thread only.
+/// `GiveBackBlock` takes the size that was asked for.
 void* TakeBlock(std::size_t size);
 void GiveBackBlock(void* block, std::size_t size) noexcept;
 

@@ -56,6 +56,12 @@ public:
         double time = 0;
 
         bool Rang() const { return !clock || clock() >= time; }
+        /// The same, with the clocks read beforehand: they stand still while the routines run.
+        bool Rang(double now, double realNow) const {
+            if (clock == Time::Now) return now >= time;
+            if (clock == Time::RealNow) return realNow >= time;
+            return Rang();
+        }
     };
 
     explicit RoutineRun(Component& owner) : owner(&owner), ownerId(owner.Id()) {
@@ -242,8 +248,10 @@ Promise::Pause Promise::await_transform(Routine&& inner) {
 }
 
 void RoutineScheduler::Update() {
+    const double now = Time::Now();
+    const double realNow = Time::RealNow();
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
-        if (!runs[i].alarm.Rang()) continue;
+        if (!runs[i].alarm.Rang(now, realNow)) continue;
         detail::RoutineRun& run = *runs[i].run;  // The list may move while it runs.
         run.Advance();
         runs[i].Note();
