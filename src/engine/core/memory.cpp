@@ -23,13 +23,6 @@ std::size_t StepsOf(std::size_t size) {
     return (size + Step - 1) / Step;
 }
 
-/// The address sanitiser should see every block freed, so it is given no kept ones.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Keeps = false;
-#else
-constexpr bool Keeps = true;
-#endif
-
 }  // namespace
 
 void ReturnFreedMemory() {
@@ -47,7 +40,7 @@ void ReturnFreedMemory() {
 
 void* TakeBlock(std::size_t size) {
     const std::size_t steps = StepsOf(size);
-    if (!Keeps || steps == 0 || steps > Steps) return ::operator new(size);
+    if (!KeepsBlocks || steps == 0 || steps > Steps) return ::operator new(size);
     if (Kept* block = kept[steps]) {
         kept[steps] = block->next;
         return block;
@@ -58,7 +51,7 @@ void* TakeBlock(std::size_t size) {
 void GiveBackBlock(void* block, std::size_t size) noexcept {
     const std::size_t steps = StepsOf(size);
     if (!block) return;
-    if (!Keeps || steps == 0 || steps > Steps) return ::operator delete(block);
+    if (!KeepsBlocks || steps == 0 || steps > Steps) return ::operator delete(block);
     kept[steps] = new (block) Kept{kept[steps]};
 }
 

@@ -13,6 +13,20 @@ void ReturnFreedMemory();
 /// given back is kept for the next one of about its size instead of going back to the heap, so a
 /// steady game asks the heap for none; `ReturnFreedMemory` frees the kept ones. Main thread only.
 /// `GiveBackBlock` takes the size that was asked for.
+///
+/// Under the address sanitiser none is kept, so that it sees every block freed and every use of
+/// one after it was given back. g++ says so by a macro, clang only through `__has_feature`.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool KeepsBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool KeepsBlocks = false;
+#else
+inline constexpr bool KeepsBlocks = true;
+#endif
+#else
+inline constexpr bool KeepsBlocks = true;
+#endif
 void* TakeBlock(std::size_t size);
 void GiveBackBlock(void* block, std::size_t size) noexcept;
 
@@ -25,7 +39,11 @@ struct BlockAllocator {
     template <class U>
     BlockAllocator(const BlockAllocator<U>&) {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(TakeBlock(count * sizeof(T))); }
+    T* allocate(std::size_t count) {
+        // Blocks are aligned as the heap aligns them, and no more.
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(TakeBlock(count * sizeof(T)));
+    }
     void deallocate(T* block, std::size_t count) noexcept {
         GiveBackBlock(block, count * sizeof(T));
     }

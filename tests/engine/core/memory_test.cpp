@@ -23,9 +23,9 @@ TEST(BlockTest, AGivenBackBlockServesOnlyWhatFitsInIt) {
     // The whole of the block's size is there to use.
     void* fitting = TakeBlock(128);
     std::memset(fitting, 4, 128);
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(fitting, small);
-#endif
+    if (KeepsBlocks) {
+        EXPECT_EQ(fitting, small);
+    }
     for (const auto& [block, size] : {std::pair{bigger, 200}, {huge, 100'000}, {fitting, 128}}) {
         GiveBackBlock(block, size);
     }
