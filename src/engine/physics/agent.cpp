@@ -1,6 +1,7 @@
 #include "engine/physics/agent.h"
 
 #include <cfloat>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
@@ -28,10 +29,10 @@ Vec2 Capped(Vec2 vector, float maxLength) {
     return length > maxLength ? vector * (maxLength / length) : vector;
 }
 
-void Face(SceneObject& object, Vec3 heading, float maxDegrees) {
-    const Quat rotation = object.Rotation();
-    if (glm::dot(rotation * Forward, heading) > FacingTolerance) return;
-    object.SetRotation(RotateTowards(rotation, LookRotation(heading), maxDegrees));
+/// The turn towards `heading`, or nothing when it faces that way already.
+std::optional<Quat> Facing(Quat rotation, Vec3 heading, float maxDegrees) {
+    if (glm::dot(rotation * Forward, heading) > FacingTolerance) return std::nullopt;
+    return RotateTowards(rotation, LookRotation(heading), maxDegrees);
 }
 
 }  // namespace
@@ -94,9 +95,11 @@ private:
             glm::clamp(from + step, glm::min(groundMin, from), glm::max(groundMax, from));
 
         agent.velocity = Raised(to - from) / seconds;
-        agent.Object().SetPosition(Raised(to, position.y));
         // Facing the goal rather than the step keeps a jostled crowd from twitching.
-        Face(agent.Object(), Raised(heading), agent.turnSpeed * seconds);
+        const float maxDegrees = agent.turnSpeed * seconds;
+        agent.Object().MoveAndTurn(Raised(to, position.y), [&](Quat rotation) {
+            return Facing(rotation, Raised(heading), maxDegrees);
+        });
     }
 
     Vec2 Steer(Vec2 heading, int index) const {

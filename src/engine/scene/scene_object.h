@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -40,12 +41,13 @@ enum class Search { Active, All };
 class alignas(64) SceneObject final : public Entity {
     // What the transform reads comes first, in whole cache lines, so that a frame that moves and
     // reads a crowd's trees touches as few of them as it can: a walk up the tree reads the first
-    // line of each object on the way, and a turn only that line of the one that turns.
+    // line of each object on the way, a turn only that line of the one that turns, and the
+    // position of a root is in it too.
 
     SceneObject* parent = nullptr;
     RectTransform* rect = nullptr;
-    MoveWatcher* firstWatcher = nullptr;
     Quat localRotation = NoRotation;
+    Vec3 localPosition{0};
     /// Worked out again only after a move.
     mutable bool worldMatrixStale = true;
     mutable bool worldRotationStale = true;
@@ -53,11 +55,11 @@ class alignas(64) SceneObject final : public Entity {
     /// where one does, as a crowd's bones are seldom read.
     mutable bool freshMatrixBelow = false;
     mutable bool freshRotationBelow = false;
+
+    alignas(64) MoveWatcher* firstWatcher = nullptr;
     /// Grows whenever an object leaves its subtree, destroyed or moved elsewhere: pointers into
     /// the subtree that were taken at one count are good for as long as it stays.
     std::uint32_t subtreeLosses = 0;
-
-    alignas(64) Vec3 localPosition{0};
     Vec3 localScale{1};
     mutable Quat worldRotation = NoRotation;
 
@@ -199,6 +201,12 @@ public:
     /// An axis that is scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
 
+    /// The same as `SetPosition`, then `SetRotation` with what `turn` makes of `Rotation()`, unless
+    /// it gives nothing. Watchers hear of it as they would of the two; a root whose children hold
+    /// nothing that was read is stale once for both.
+    template <class Turn>
+    void MoveAndTurn(Vec3 position, Turn&& turn);
+
     void MoveBy(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     /// Turns it about its own axes.
     void RotateBy(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
@@ -228,6 +236,7 @@ private:
     /// Notes a change of its local transform or of its parent, which `turns` it when its rotation
     /// or its parent changed.
     void InvalidateWorldMatrix(bool turns);
+    void TellWatchers() const;
 
     template <class T>
     void CollectInto(std::vector<Ref<T>>& found, Search search) const {
@@ -251,5 +260,28 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     ListPlace rootPlace;
 };
+
+template <class Turn>
+void SceneObject::MoveAndTurn(Vec3 position, Turn&& turn) {
+    if (parent || rect || freshMatrixBelow || freshRotationBelow) {
+        SetPosition(position);
+        if (const auto rotation = turn(Rotation())) SetRotation(*rotation);
+        return;
+    }
+    // What the two calls do for a root that has nothing below to tell.
+    if (std::exchange(localPosition, position) != position && !worldMatrixStale) {
+        worldMatrixStale = true;
+        TellWatchers();
+    }
+    if (worldRotationStale) {
+        worldRotation = localRotation;
+        worldRotationStale = false;
+    }
+    const auto rotation = turn(worldRotation);
+    if (!rotation || std::exchange(localRotation, *rotation) == *rotation) return;
+    worldMatrixStale = true;
+    worldRotationStale = true;
+    TellWatchers();
+}
 
 }  // namespace engine

@@ -99,6 +99,10 @@ void SceneObject::RemoveWatcher(MoveWatcher& watcher) {
     if (*link) *link = watcher.next;
 }
 
+void SceneObject::TellWatchers() const {
+    for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) watcher->OnMoved();
+}
+
 void SceneObject::InvalidateWorldMatrix(bool turns) {
     // Under a stale matrix every matrix is stale already, and so are the rotations under a stale
     // rotation. A move or a change of scale leaves the rotations as they are.
@@ -106,11 +110,7 @@ void SceneObject::InvalidateWorldMatrix(bool turns) {
     const bool read = !worldMatrixStale || !worldRotationStale;
     worldMatrixStale = true;
     if (turns) worldRotationStale = true;
-    if (read) {
-        for (MoveWatcher* watcher = firstWatcher; watcher; watcher = watcher->next) {
-            watcher->OnMoved();
-        }
-    }
+    if (read) TellWatchers();
     // Below an object whose children are all stale, every matrix and rotation is stale.
     const bool below = freshMatrixBelow || (turns && freshRotationBelow);
     freshMatrixBelow = false;

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "engine/scene/move_watcher.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 
@@ -143,6 +146,67 @@ TEST_F(TransformTest, SiblingsKeepTheirOrder) {
     parent.AddChild("k").SetSiblingIndex(1);
     EXPECT_EQ(order(), "bkfh");
     EXPECT_EQ(parent.Find("h")->SiblingIndex(), 3);
+}
+
+/// Notes, in one log for a whole tree, the name of each object that it hears has moved.
+class LoggingWatcher final : public MoveWatcher {
+public:
+    LoggingWatcher(SceneObject& object, std::vector<std::string>& log) : object(object), log(log) {
+        object.AddWatcher(*this);
+    }
+    ~LoggingWatcher() override { object.RemoveWatcher(*this); }
+    void OnMoved() override { log.push_back(object.name); }
+
+    SceneObject& object;
+    std::vector<std::string>& log;
+};
+
+TEST_F(TransformTest, MoveAndTurnIsAMoveThenATurnToWatchersAndReaders) {
+    struct Case {
+        bool underParent, readMatrix, readRotation, readLeaf, moves, turns;
+    };
+    const Case cases[] = {
+        {false, true, true, false, true, true},   {false, false, false, false, true, true},
+        {false, true, false, false, true, false}, {false, false, true, false, false, true},
+        {false, true, true, true, true, true},    {false, false, false, true, true, true},
+        {true, true, true, true, true, true},     {true, false, false, false, true, false},
+    };
+    const Quat turned = Euler({0, 30, 0});
+    for (const Case& c : cases) {
+        // Each way of moving gets a tree of its own, made and read alike.
+        const auto run = [&](bool together) {
+            std::vector<std::string> log;
+            SceneObject& mover =
+                c.underParent ? parent.AddChild("mover", {1, 0, 0}) : CreateObject("mover");
+            SceneObject& leaf = mover.AddChild("leaf", {0, 0, 1});
+            std::tuple<std::vector<std::string>, Mat4, Quat> result;
+            {
+                LoggingWatcher moverWatcher(mover, log);
+                LoggingWatcher leafWatcher(leaf, log);
+                if (c.readMatrix) mover.WorldMatrix();
+                if (c.readRotation) mover.Rotation();
+                if (c.readLeaf) leaf.WorldMatrix();
+                const Vec3 to = c.moves ? Vec3{3, 0, 4} : mover.Position();
+                const auto turn = [&](Quat) {
+                    return c.turns ? std::optional(turned) : std::nullopt;
+                };
+                if (together) {
+                    mover.MoveAndTurn(to, turn);
+                } else {
+                    mover.SetPosition(to);
+                    if (const auto rotation = turn(mover.Rotation())) mover.SetRotation(*rotation);
+                }
+                // What stays stale shows in what the next move tells.
+                mover.SetLocalPosition({7, 0, 0});
+                leaf.SetLocalRotation(turned);
+                result = std::tuple(log, leaf.WorldMatrix(), leaf.Rotation());
+            }
+            Destroy(mover);
+            return result;
+        };
+        EXPECT_EQ(run(true), run(false))
+            << c.underParent << c.readMatrix << c.readRotation << c.readLeaf << c.moves << c.turns;
+    }
 }
 
 }  // namespace
