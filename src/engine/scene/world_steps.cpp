@@ -1,4 +1,5 @@
 #include "engine/core/guard.h"
+#include "engine/core/spare_lists.h"
 #include "engine/scene/world_internal.h"
 
 namespace engine::detail {
@@ -11,13 +12,16 @@ ActiveList<Component> fixedUpdating;
 /// While `BuildThenWake` builds: the objects that it will wake.
 std::vector<Ref<SceneObject>>* sleepers = nullptr;
 
+/// The objects whose activity changed, for each refresh under way: a step may start another.
+SpareLists<SceneObject*> changedLists;
+
 }  // namespace
 
 void World::RefreshActivity(SceneObject& object) {
     // Every flag is set before any step runs, so that no step sees half of the change.
-    std::vector<SceneObject*> changed;
-    SpreadActivity(object, changed);
-    for (SceneObject* each : changed) Synchronise(*each);
+    auto changed = changedLists.Borrow();
+    SpreadActivity(object, *changed);
+    for (SceneObject* each : *changed) Synchronise(*each);
 }
 
 void World::SpreadActivity(SceneObject& object, std::vector<SceneObject*>& changed) {
