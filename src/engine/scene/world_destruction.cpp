@@ -59,7 +59,7 @@ void World::DestroyWhatIsDue() {
             if (waits(sentence)) {
                 sentences.push_back(sentence);
             } else if (sentence.object) {
-                DestroyNow({sentence.object});
+                DestroyNow({&sentence.object, 1});
             } else if (sentence.component) {
                 DestroyNow(*sentence.component);
             }
@@ -67,7 +67,7 @@ void World::DestroyWhatIsDue() {
     }
 }
 
-void World::DestroyNow(const std::vector<Ref<SceneObject>>& targets) {
+void World::DestroyNow(std::span<const Ref<SceneObject>> targets) {
     // What is dying already is finished by the call that began it.
     auto objects = objectLists.Borrow();
     objects->assign(targets.begin(), targets.end());

@@ -14,6 +14,7 @@ std::vector<Ref<SceneObject>>* sleepers = nullptr;
 
 /// The objects whose activity changed, for each refresh under way: a step may start another.
 SpareLists<SceneObject*> changedLists;
+SpareLists<Ref<SceneObject>> builtLists;
 
 }  // namespace
 
@@ -78,11 +79,11 @@ void World::Disable(Component& component) {
 
 void World::BuildThenWake(const std::function<void()>& build) {
     if (sleepers) return build();
-    std::vector<Ref<SceneObject>> built;
-    sleepers = &built;
+    auto built = builtLists.Borrow();
+    sleepers = &*built;
     Guarded(nullptr, "building objects", build);
     sleepers = nullptr;
-    for (const Ref<SceneObject>& object : built) {
+    for (const Ref<SceneObject>& object : *built) {
         if (object) Synchronise(*object);
     }
 }
