@@ -234,9 +234,9 @@ private:
 }  // namespace
 
 void DamageText::OnCreate() {
-    for (const Ref<Label>& label : Object().GetAllInChildren<Label>()) {
-        entries.push_back({label, label->color});
-    }
+    const auto labels = Object().GetAllInChildren<Label>();
+    entries.reserve(labels.size());
+    for (const Ref<Label>& label : labels) entries.push_back({label, label->color});
     // For good: leaving a list that holds every unit and every text would mean searching it.
     GameEventPublisher::OnEndBattleE.Add(this, &DamageText::OnGameOver);
 }

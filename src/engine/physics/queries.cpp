@@ -3,25 +3,27 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/spare_lists.h"
 #include "engine/physics/collider_tree.h"
 
 namespace engine {
 namespace {
 
-/// Gathers results and hands them over in an order that does not depend on the tree.
+/// Gathers results and hands them over in an order that does not depend on the tree. Its list
+/// keeps its room for the next query; a filter may ask one of its own.
 template <class Result>
 class Ranking {
 public:
     void Add(float distance, const ColliderEntry& entry, Result result) {
-        ranked.push_back({distance, entry.serial, std::move(result)});
+        ranked->push_back({distance, entry.serial, std::move(result)});
     }
 
     std::vector<Result> NearestFirst() {
-        std::ranges::sort(ranked, {},
+        std::ranges::sort(*ranked, {},
                           [](const Ranked& r) { return std::tie(r.distance, r.serial); });
         std::vector<Result> results;
-        results.reserve(ranked.size());
-        for (const Ranked& each : ranked) results.push_back(each.result);
+        results.reserve(ranked->size());
+        for (const Ranked& each : *ranked) results.push_back(each.result);
         return results;
     }
 
@@ -31,7 +33,8 @@ private:
         std::uint64_t serial;
         Result result;
     };
-    std::vector<Ranked> ranked;
+    static inline thread_local SpareLists<Ranked> spares;
+    typename SpareLists<Ranked>::Loan ranked = spares.Borrow();
 };
 
 bool IsOn(LayerMask layers, const Collider& collider) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/guard.h"
+#include "engine/core/spare_lists.h"
 #include "engine/physics/collider_tree.h"
 #include "engine/physics/layers.h"
 
@@ -76,13 +77,15 @@ void FindContacts(std::vector<Contact>& found) {
     found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
 }
 
-/// Both are sorted by key; the result is in the order of telling.
-std::vector<Contact> Without(const std::vector<Contact>& some, const std::vector<Contact>& others) {
-    std::vector<Contact> rest;
+/// Room for the lists of a step; a handler may lead to another step.
+SpareLists<Contact> contactLists;
+
+/// Both are sorted by key; the rest is in the order of telling.
+void Without(const std::vector<Contact>& some, const std::vector<Contact>& others,
+             std::vector<Contact>& rest) {
     std::ranges::set_difference(some, others, std::back_inserter(rest), {}, &Contact::Key,
                                 &Contact::Key);
     std::ranges::sort(rest, {}, &Contact::Rank);
-    return rest;
 }
 
 }  // namespace
@@ -94,25 +97,27 @@ bool TriggerDispatch::Party::Lasts() const {
 void TriggerDispatch::Step() {
     std::vector<Contact> found = std::exchange(spare, {});
     FindContacts(found);
-    const std::vector<Contact> exits = Without(touching, found);
-    const std::vector<Contact> entries = Without(found, touching);
+    auto exits = contactLists.Borrow();
+    auto entries = contactLists.Borrow();
+    Without(touching, found, *exits);
+    Without(found, touching, *entries);
 
-    for (const Contact& contact : exits) {
+    for (const Contact& contact : *exits) {
         Tell(contact.trigger, contact.other, &Component::OnTriggerExit, "OnTriggerExit");
         Tell(contact.other, contact.trigger, &Component::OnTriggerExit, "OnTriggerExit");
     }
-    std::vector<Contact> untold;
-    for (const Contact& contact : entries) {
+    auto untold = contactLists.Borrow();
+    for (const Contact& contact : *entries) {
         if (!contact.trigger.Lasts() || !contact.other.Lasts()) {
-            untold.push_back(contact);
+            untold->push_back(contact);
             continue;
         }
         Tell(contact.trigger, contact.other, &Component::OnTriggerEnter, "OnTriggerEnter");
         Tell(contact.other, contact.trigger, &Component::OnTriggerEnter, "OnTriggerEnter");
     }
 
-    std::ranges::sort(untold, {}, &Contact::Key);
-    std::erase_if(found, [&](const Contact& contact) { return Holds(untold, contact.Key()); });
+    std::ranges::sort(*untold, {}, &Contact::Key);
+    std::erase_if(found, [&](const Contact& contact) { return Holds(*untold, contact.Key()); });
     spare = std::exchange(touching, std::move(found));
     spare.clear();
 }

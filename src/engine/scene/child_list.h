@@ -28,6 +28,7 @@ public:
     }
 
     void Insert(std::size_t index, SceneObject* child) { items.insert(begin() + index, child); }
+    void Reserve(std::size_t count) { items.reserve(first + count); }
 
     void Erase(const SceneObject* child) {
         const std::size_t index = IndexOf(child);

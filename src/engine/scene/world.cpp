@@ -64,7 +64,7 @@ void Destroy(Ref<Component> component) {
 }
 
 void DestroyNow(Ref<SceneObject> object) {
-    World::DestroyNow({object});
+    World::DestroyNow({&object, 1});
 }
 
 void DestroyNow(Ref<Component> component) {

@@ -4,6 +4,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
+#include "engine/core/spare_lists.h"
 #include "engine/core/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world_internal.h"
@@ -26,12 +27,17 @@ bool sceneGone = false;
 /// Destruction steps that keep making more to destroy are cut off after this many rounds.
 constexpr int MaxRounds = 16;
 
-std::vector<Ref<Component>> ComponentsOf(const std::vector<SceneObject*>& objects) {
-    std::vector<Ref<Component>> components;
+/// Room for the lists of each destruction under way: a step may destroy more.
+SpareLists<Sentence> sentenceLists;
+SpareLists<Ref<SceneObject>> objectLists;
+SpareLists<SceneObject*> condemnedLists;
+SpareLists<Ref<Component>> componentLists;
+
+void ComponentsOf(const std::vector<SceneObject*>& objects,
+                  std::vector<Ref<Component>>& components) {
     for (const SceneObject* object : objects) {
         for (const auto& component : object->Components()) components.push_back(*component);
     }
-    return components;
 }
 
 }  // namespace
@@ -47,11 +53,13 @@ void World::DestroyLater(Component& component) {
 void World::DestroyWhatIsDue() {
     const auto waits = [](const Sentence& s) { return s.due > Time::Now() && s.object; };
     for (int round = 0; round < MaxRounds && !std::ranges::all_of(sentences, waits); ++round) {
-        for (const Sentence& sentence : std::exchange(sentences, {})) {
+        auto taken = sentenceLists.Borrow();
+        taken->swap(sentences);
+        for (const Sentence& sentence : *taken) {
             if (waits(sentence)) {
                 sentences.push_back(sentence);
             } else if (sentence.object) {
-                DestroyNow({sentence.object});
+                DestroyNow({&sentence.object, 1});
             } else if (sentence.component) {
                 DestroyNow(*sentence.component);
             }
@@ -59,26 +67,31 @@ void World::DestroyWhatIsDue() {
     }
 }
 
-void World::DestroyNow(const std::vector<Ref<SceneObject>>& targets) {
+void World::DestroyNow(std::span<const Ref<SceneObject>> targets) {
     // What is dying already is finished by the call that began it.
-    std::vector<Ref<SceneObject>> objects = targets;
-    std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object || object->dying; });
+    auto objects = objectLists.Borrow();
+    objects->assign(targets.begin(), targets.end());
+    std::erase_if(*objects,
+                  [](const Ref<SceneObject>& object) { return !object || object->dying; });
     // The steps may put new children under what is dying; those go in the next round.
+    auto condemned = condemnedLists.Borrow();
+    auto components = componentLists.Borrow();
     while (true) {
-        std::vector<SceneObject*> condemned;
-        for (const Ref<SceneObject>& object : objects) {
-            if (object) Condemn(*object, condemned);
+        condemned->clear();
+        for (const Ref<SceneObject>& object : *objects) {
+            if (object) Condemn(*object, *condemned);
         }
-        if (condemned.empty()) break;
-        const std::vector<Ref<Component>> components = ComponentsOf(condemned);
-        for (const Ref<Component>& component : components) {
+        if (condemned->empty()) break;
+        components->clear();
+        ComponentsOf(*condemned, *components);
+        for (const Ref<Component>& component : *components) {
             if (component) Synchronise(*component);
         }
-        for (const Ref<Component>& component : components) {
+        for (const Ref<Component>& component : *components) {
             if (component) RunDestroyStep(*component);
         }
     }
-    for (const Ref<SceneObject>& object : objects) {
+    for (const Ref<SceneObject>& object : *objects) {
         if (!object) continue;
         // It remembers its parent, so the rest of its function still reads its place in the world.
         SceneObject* const parent = object->parent;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     static void DestroyLater(SceneObject& object, float delay);
     static void DestroyLater(Component& component);
     /// Together: every `OnDisable`, then every `OnDestroy`, and only then do references empty.
-    static void DestroyNow(const std::vector<Ref<SceneObject>>& targets);
+    static void DestroyNow(std::span<const Ref<SceneObject>> targets);
     static void DestroyNow(Component& component);
     static void DestroyWhatIsDue();
     static void DestroyScene();

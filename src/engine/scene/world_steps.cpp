@@ -1,4 +1,5 @@
 #include "engine/core/guard.h"
+#include "engine/core/spare_lists.h"
 #include "engine/scene/world_internal.h"
 
 namespace engine::detail {
@@ -11,13 +12,17 @@ ActiveList<Component> fixedUpdating;
 /// While `BuildThenWake` builds: the objects that it will wake.
 std::vector<Ref<SceneObject>>* sleepers = nullptr;
 
+/// The objects whose activity changed, for each refresh under way: a step may start another.
+SpareLists<SceneObject*> changedLists;
+SpareLists<Ref<SceneObject>> builtLists;
+
 }  // namespace
 
 void World::RefreshActivity(SceneObject& object) {
     // Every flag is set before any step runs, so that no step sees half of the change.
-    std::vector<SceneObject*> changed;
-    SpreadActivity(object, changed);
-    for (SceneObject* each : changed) Synchronise(*each);
+    auto changed = changedLists.Borrow();
+    SpreadActivity(object, *changed);
+    for (SceneObject* each : *changed) Synchronise(*each);
 }
 
 void World::SpreadActivity(SceneObject& object, std::vector<SceneObject*>& changed) {
@@ -74,11 +79,11 @@ void World::Disable(Component& component) {
 
 void World::BuildThenWake(const std::function<void()>& build) {
     if (sleepers) return build();
-    std::vector<Ref<SceneObject>> built;
-    sleepers = &built;
+    auto built = builtLists.Borrow();
+    sleepers = &*built;
     Guarded(nullptr, "building objects", build);
     sleepers = nullptr;
-    for (const Ref<SceneObject>& object : built) {
+    for (const Ref<SceneObject>& object : *built) {
         if (object) Synchronise(*object);
     }
 }

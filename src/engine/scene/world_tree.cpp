@@ -45,6 +45,7 @@ SceneObject* World::CopySubtree(const SceneObject& original) {
         twin.kind = component->kind;
         if (component.get() == original.rect) copy->rect = static_cast<RectTransform*>(&twin);
     }
+    copy->children.Reserve(original.children.size());
     for (const SceneObject* child : original.children) {
         SceneObject* twin = CopySubtree(*child);
         twin->parent = copy;

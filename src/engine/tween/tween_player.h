@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/memory.h"
 #include "engine/tween/tween.h"
 
 namespace engine::detail {
@@ -54,6 +55,12 @@ public:
 
     /// It ends with `subject`.
     TweenPlayer(const Entity& subject, float seconds);
+
+    // Thousands are made and freed a second; their blocks are kept for the next ones.
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveBackBlock(block, size);
+    }
 
     /// Null when the tween has ended.
     static TweenPlayer* Find(Handle handle);

@@ -20,10 +20,14 @@ constexpr std::size_t PlayerAhead = 6;
 constexpr std::size_t SlotAhead = 4;
 constexpr std::size_t SubjectAhead = 2;
 
+using ByTarget = std::unordered_map<Handle, std::vector<TweenPlayer*>>;
+
 struct Registry {
     /// Oldest first. Those that have ended stay to the end of the tweens' turn.
     Players players;
-    std::unordered_map<Handle, std::vector<TweenPlayer*>> byTarget;
+    ByTarget byTarget;
+    /// Entries taken out of `byTarget`, kept with their lists' room for the next targets.
+    std::vector<ByTarget::node_type> spareEntries;
 };
 
 /// Those made so far, for good.
@@ -48,12 +52,28 @@ void ForEachFreePlayer(Visit visit) {
     }
 }
 
+void KeepEntry(ByTarget::node_type entry) {
+    entry.mapped().clear();
+    TheRegistry().spareEntries.push_back(std::move(entry));
+}
+
+std::vector<TweenPlayer*>& PlayersOf(Handle target) {
+    Registry& registry = TheRegistry();
+    const auto entry = registry.byTarget.find(target);
+    if (entry != registry.byTarget.end()) return entry->second;
+    if (registry.spareEntries.empty()) return registry.byTarget[target];
+    ByTarget::node_type spare = std::move(registry.spareEntries.back());
+    registry.spareEntries.pop_back();
+    spare.key() = target;
+    return registry.byTarget.insert(std::move(spare)).position->second;
+}
+
 void ForgetTarget(TweenPlayer& player) {
     auto& byTarget = TheRegistry().byTarget;
     const auto entry = byTarget.find(player.Subject());
     if (entry == byTarget.end()) return;
     std::erase(entry->second, &player);
-    if (entry->second.empty()) byTarget.erase(entry);
+    if (entry->second.empty()) KeepEntry(byTarget.extract(entry));
 }
 
 }  // namespace
@@ -64,16 +84,17 @@ TweenBatch::TweenBatch() {
 
 Tween detail::Schedule(std::unique_ptr<TweenPlayer> player, bool changesSubject) {
     Registry& registry = TheRegistry();
-    if (changesSubject) registry.byTarget[player->Subject()].push_back(player.get());
+    if (changesSubject) PlayersOf(player->Subject()).push_back(player.get());
     return Tween(registry.players.emplace_back(std::move(player))->Id());
 }
 
 void KillTweensOf(const Entity& target) {
-    const auto entry = TheRegistry().byTarget.extract(target.Id());
+    auto entry = TheRegistry().byTarget.extract(target.Id());
     if (!entry) return;
     for (TweenPlayer* player : entry.mapped()) {
         if (!player->nested) player->Kill();
     }
+    KeepEntry(std::move(entry));
 }
 
 void KillTweensWithId(std::string_view id) {

@@ -161,6 +161,25 @@ TEST_F(TweenTest, EachCallbackMayKillEverythingAndStartAnew) {
     }
 }
 
+TEST_F(TweenTest, KillingByTargetFindsOnlyThatTargetsTweensAsTargetsComeAndGo) {
+    SceneObject& other = CreateObject("Other");
+    // Targets whose tweens have all ended or been killed are forgotten, and then come back.
+    Slide(1, 0.5f);
+    TweenScale(other, 2, 0.5f);
+    Run(1);
+    KillTweensOf(other);
+    TweenScale(other, 3, 1);
+    Slide(4, 1).OnKill(Note('b'));
+    const Tween otherSlide = TweenMoveX(other, 5, 1);
+    KillTweensOf(box);
+    EXPECT_EQ(notes, "b");
+    EXPECT_TRUE(otherSlide.IsActive());
+    Run(1);
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(other.Position().x, 5);
+    EXPECT_EQ(other.LocalScale().x, 3);
+}
+
 TEST_F(TweenTest, WhatAKillStepStartsSurvivesTheKill) {
     Slide(1, 1).OnKill([&] { Slide(2, 1).OnKill([&] { Slide(3, 1); }); });
     KillTweensOf(box);
