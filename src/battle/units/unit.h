@@ -121,7 +121,7 @@ public:
     // Its parts. The bars are made when they are first asked for.
 
     UnitProperties& Properties() const { return properties ? *properties : FindProperties(); }
-    Stats& UnitStat() const { return Properties().StatsList; }
+    Stats& UnitStat() const { return stats; }
     engine::Ref<engine::SceneObject> AttackPoint() const { return Properties().attackPoint; }
     engine::Ref<engine::SceneObject> FirePoint() const { return Properties().firePoint; }
     engine::Ref<UnitAnimationController> AnimController() const;
@@ -337,6 +337,8 @@ private:
     engine::Tween tweenAtk;
     engine::Tween tweenDestroy;
 
+    /// Its live numbers, kept beside their deltas' sums for the reads of every frame.
+    mutable Stats stats;
     mutable EffectSums sums;
     mutable bool sumsStale = false;
     mutable engine::Ref<UnitProperties> properties;

@@ -16,7 +16,7 @@ struct ConfigHeroRecord;
 
 enum class ActionType { Damage = 0, Heal = 1, Buff = 2, None = 100 };
 
-/// What a unit's template says about it, and its live numbers.
+/// What a unit's template says about it. Its live numbers are on the unit.
 class UnitProperties : public engine::Component {
 public:
     /// Without one, the unit strikes in melee.
@@ -38,7 +38,6 @@ public:
     std::string UnitName;
     /// The key of its table row; the spawner sets it.
     std::string PrefabName;
-    Stats StatsList;
 
     /// Its row among the turrets or the zombies; null when it has none there.
     const ConfigHeroRecord* ConfigUnit();

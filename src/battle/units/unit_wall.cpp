@@ -15,7 +15,7 @@ constexpr float RubbleSeconds = 2;
 }  // namespace
 
 void UnitWall::InitStats(std::int64_t hp) {
-    Properties().StatsList = Stats(this);
+    UnitStat() = Stats(this);
     UnitStat().SetMaxHP(hp);
     UnitStat().SetHP(hp);
     Revive();
