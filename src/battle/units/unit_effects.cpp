@@ -33,12 +33,22 @@ void Unit::RemoveModifyStats(const Effect& effect) {
 }
 
 void Unit::DoUpdateEffect() {
+    const double delta = engine::Time::Delta();
+    // Raised for every effect, whatever its kind. Nothing in the game listens to these three yet.
+    const auto anyoneHears = [this] { return OnTakePoison || OnTakeBurn || OnUnitTurn; };
+    bool heard = anyoneHears();
     // A handler may remove effects, or all of them by killing the unit.
     for (auto index = std::ssize(Effects) - 1; index >= 0 && index < std::ssize(Effects); --index) {
-        const SharedEffect effect = Effects[index];
-        const double secondsBefore = std::floor(effect->durationRemain);
-        effect->durationRemain -= engine::Time::Delta();
-        // For every effect, whatever its kind. Nothing in the game listens to these three yet.
+        Effect& ticking = *Effects.effects[static_cast<std::size_t>(index)];
+        const double secondsBefore = std::floor(ticking.durationRemain);
+        ticking.durationRemain -= delta;
+        // Most frames an effect only counts down, and no handler runs.
+        if (!heard && std::floor(ticking.durationRemain) == secondsBefore &&
+            ticking.durationRemain > 0) {
+            continue;
+        }
+        // Kept alive for its handlers, which may take it off the list.
+        const SharedEffect effect = Effects[static_cast<std::size_t>(index)];
         OnTakePoison();
         OnTakeBurn();
         OnUnitTurn();
@@ -49,6 +59,8 @@ void Unit::DoUpdateEffect() {
             effect->Complete(*this);
             RemoveModifyStats(*effect);
         }
+        // The handlers may have added listeners.
+        heard = anyoneHears();
     }
 }
 
