@@ -43,6 +43,21 @@ TEST_F(EffectApplierTest, OnlyALongerApplicationRestartsAndTheFirstValueStays) {
     EXPECT_EQ(zombie->Effects.size(), 1u);
 }
 
+TEST_F(EffectApplierTest, EachEffectRaisesTheTurnEventsEveryFrameForWhoeverListensByThen) {
+    EffectApplier::ApplyBurn(zombie, 1, 9);
+    Run(0.5f);
+    // Ticks at once, and is counted down before the burn.
+    const SharedEffect poison = EffectApplier::ApplyPoison(zombie, 1, 9);
+    int turns = 0;
+    poison->OnActiveInterval.Add(nullptr, [&] {
+        if (!zombie->OnUnitTurn) zombie->OnUnitTurn.Add(nullptr, [&] { ++turns; });
+    });
+    Frames();
+    EXPECT_EQ(turns, 1);
+    Frames();
+    EXPECT_EQ(turns, 3);
+}
+
 TEST_F(EffectApplierTest, AFrozenZombieStandsAndThenWalksOn) {
     EffectApplier::ApplyFreeze(zombie, 1);
     const float z = zombie->Position().z;

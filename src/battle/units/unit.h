@@ -81,8 +81,6 @@ public:
     /// What a zombie walks to.
     engine::Ref<engine::SceneObject> BaseTarget;
     engine::Ref<engine::SceneObject> ContentPosTarget;
-    /// At most one of each kind.
-    EffectList Effects;
     /// Holds a zombie still.
     bool isStopped = false;
     /// Nothing sets these three. Searches for a target pass over a reviving unit.
@@ -97,6 +95,8 @@ public:
     bool ImmuneStagger = false;
     /// Killed with the object.
     std::vector<engine::Tween> tweens;
+    /// At most one of each kind.
+    EffectList Effects;
 
     virtual bool IsHero() const { return false; }
     virtual bool IsCreep() const { return false; }
@@ -276,6 +276,10 @@ protected:
     virtual void Destroyed() {}
     /// Undoes the death sequence, its pending return to the pool included.
     void Revive();
+    /// Ask for the memory that a step reads: first its own numbers, the list of its effects and its
+    /// walker's entry in the entity table, then, once those have come, the effects and the walker.
+    void FetchStepMemory() const;
+    void FetchStepMemoryNear() const;
 
 private:
     /// One life of a unit: it reads as empty once that unit has gone back to its pool.
@@ -328,25 +332,27 @@ private:
     }
     void PlayHeroSFX(std::string_view occasion) const;
 
-    Life unitTargeting;
-    unsigned lifeNumber = 0;
+    // What a step reads in every frame lies here, next to the scalars and the effects above, so
+    // that it takes few lines of memory.
     bool _isDestroyed = false;
     /// Listeners may hear of its death before it does, and must not kill it again.
     bool announcingDeath = false;
+    mutable bool sumsStale = false;
+    unsigned lifeNumber = 0;
+    engine::Ref<engine::Agent> agent;
+    Life unitTargeting;
+    mutable engine::Ref<UnitAnimationController> animController;
+    mutable engine::Ref<UnitProperties> properties;
+    mutable EffectSums sums;
+    /// Its live numbers.
+    mutable Stats stats;
+
     /// The pending melee blow, and the pending return to the pool.
     engine::Tween tweenAtk;
     engine::Tween tweenDestroy;
-
-    /// Its live numbers, kept beside their deltas' sums for the reads of every frame.
-    mutable Stats stats;
-    mutable EffectSums sums;
-    mutable bool sumsStale = false;
-    mutable engine::Ref<UnitProperties> properties;
-    mutable engine::Ref<UnitAnimationController> animController;
     mutable engine::Ref<HighlightEffect> highlightEff;
     mutable engine::Ref<engine::Body> rigidbody;
     mutable engine::Ref<engine::Collider> collider;
-    engine::Ref<engine::Agent> agent;
     engine::Ref<UnitHPBar> hpBar;
     engine::Ref<UnitAmmoBar> ammoBar;
     engine::Ref<engine::AudioSource> soundLoopGun;

@@ -42,7 +42,10 @@ void UnitCreep::Attack(Ref<Unit> target) {
 
 void UnitCreep::OnUpdate() {
     if (IsDestroyed()) return;
+    // What follows the scan lies elsewhere in memory: asked for now, it comes during the scan.
+    FetchStepMemory();
     ScanForTarget();
+    FetchStepMemoryNear();
     DoUpdateEffect();
     // Its burn or its poison may have killed it.
     if (IsDestroyed()) return;

@@ -6,6 +6,7 @@
 #include "battle/units/hit_points.h"
 #include "battle/units/unit.h"
 #include "engine/core/time.h"
+#include "engine/physics/agent.h"
 
 namespace game {
 
@@ -30,6 +31,21 @@ void Unit::RemoveModifyStats(const Effect& effect) {
                       [&](const SharedEffect& held) { return held.get() == &effect; }) > 0) {
         sumsStale = true;
     }
+}
+
+void Unit::FetchStepMemory() const {
+    const auto* from = reinterpret_cast<const char*>(&IsKnockBack);
+    const auto* to = reinterpret_cast<const char*>(&stats.attackRadius);
+    for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(to);
+    __builtin_prefetch(&OnUnitTurn);
+    if (!Effects.empty()) __builtin_prefetch(Effects.effects.data());
+    __builtin_prefetch(&engine::detail::entitySlots[agent.Id().index]);
+}
+
+void Unit::FetchStepMemoryNear() const {
+    for (const SharedEffect& effect : Effects) __builtin_prefetch(&effect->durationRemain, 1);
+    if (const engine::Agent* walker = agent.Get()) __builtin_prefetch(&walker->speed, 1);
 }
 
 void Unit::DoUpdateEffect() {
