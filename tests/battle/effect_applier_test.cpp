@@ -127,7 +127,7 @@ TEST_F(EffectApplierTest, TheRegistryKeepsNoDeadOrDestroyedUnit) {
     ASSERT_TRUE(zombie->IsDestroyed());
     EXPECT_FALSE(EffectApplier::ApplyPoison(zombie, 1, 9));
     engine::DestroyNow(other->Object());
-    EXPECT_TRUE(EffectApplier::effectsApplied.empty());
+    EXPECT_TRUE(EffectApplier::effectsApplied.Empty());
 }
 
 TEST_F(EffectApplierTest, ANewLifeShedsTheOldEffectsAndTheirVisuals) {
@@ -139,7 +139,7 @@ TEST_F(EffectApplierTest, ANewLifeShedsTheOldEffectsAndTheirVisuals) {
     ASSERT_EQ(zombie->Object().ChildCount(), ownParts + 4);
     zombie->Reset();
     EXPECT_TRUE(zombie->Effects.empty());
-    EXPECT_TRUE(EffectApplier::effectsApplied.empty());
+    EXPECT_TRUE(EffectApplier::effectsApplied.Empty());
     EXPECT_EQ(zombie->Object().ChildCount(), ownParts);
 }
 

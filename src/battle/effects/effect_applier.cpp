@@ -28,10 +28,8 @@ bool Accepts(Target target) {
 }
 
 SharedEffect Running(Target target, EffectType type) {
-    const auto entry = EffectApplier::effectsApplied.find(target.Id());
-    if (entry == EffectApplier::effectsApplied.end()) return nullptr;
-    const auto found = std::ranges::find(entry->second, type, &Effect::EffectType);
-    return found == entry->second.end() ? nullptr : *found;
+    const EffectRegistry::Entry* entry = EffectApplier::effectsApplied.Find(target.Id());
+    return entry ? entry->First(type) : nullptr;
 }
 
 // Visuals, which a scene without the templates goes without
@@ -67,7 +65,7 @@ void Attach(Unit& target, const SharedEffect& effect) {
     effect->UnitApplied = target;
     target.ApplyEffect(effect);
     effect->OnComplete.Add(nullptr, &EffectApplier::OnCompleteEff);
-    EffectApplier::effectsApplied[target.Id()].push_back(effect);
+    EffectApplier::effectsApplied.Enter(target.Id()).Add(effect);
 }
 
 SharedEffect Begin(Unit& target, EffectType type, float duration) {
@@ -182,9 +180,9 @@ SharedEffect EffectApplier::ApplyATKSpeed(Target target, float value, float dura
 
 std::vector<SharedEffect> EffectApplier::GetEffectAppliedOnTarget(Target target,
                                                                   EffectType effType) {
-    const auto entry = effectsApplied.find(target.Id());
-    if (entry == effectsApplied.end()) return {};
-    std::vector<SharedEffect> found = entry->second;
+    const EffectRegistry::Entry* entry = effectsApplied.Find(target.Id());
+    if (!entry) return {};
+    std::vector<SharedEffect> found = entry->effects;
     std::erase_if(found, [&](const SharedEffect& effect) { return effect->EffectType != effType; });
     return found;
 }
@@ -203,22 +201,22 @@ void EffectApplier::ApplyHealthEffect(Unit& unit, Effect& eff) {
 }
 
 void EffectApplier::RemoveTargetEffect(Target tgt, const Effect& eff) {
-    const auto entry = effectsApplied.find(tgt.Id());
-    if (entry == effectsApplied.end()) return;
+    EffectRegistry::Entry* entry = effectsApplied.Find(tgt.Id());
+    if (!entry) return;
     if (!Accepts(tgt)) {
-        effectsApplied.erase(entry);
+        effectsApplied.Erase(tgt.Id());
         return;
     }
-    const auto held = std::ranges::find(entry->second, &eff, &SharedEffect::get);
-    if (held == entry->second.end()) return;
+    const auto held = std::ranges::find(entry->effects, &eff, &SharedEffect::get);
+    if (held == entry->effects.end()) return;
     tgt->RemoveModifyStats(eff);
-    entry->second.erase(held);
+    entry->Remove(static_cast<std::size_t>(held - entry->effects.begin()));
 }
 
 void EffectApplier::ClearUnitEffect(Target target) {
     if (!target) return;
     target->CompleteEffects();
-    effectsApplied.erase(target.Id());
+    effectsApplied.Erase(target.Id());
 }
 
 // Nothing calls the rest yet.
@@ -245,6 +243,7 @@ SharedEffect EffectApplier::ApplyModifyStats(Target target, SharedEffect modifyS
             std::max<double>(modifyStat->durationRemain, modifyStat->duration);
     } else {
         modifyStat->EffectType = EffectType::ModifyStat;
+        effectsApplied.Rename(*modifyStat);
         Attach(*target, modifyStat);
     }
     return modifyStat;
@@ -252,7 +251,7 @@ SharedEffect EffectApplier::ApplyModifyStats(Target target, SharedEffect modifyS
 
 void EffectApplier::RemoveModifyStats(Target target, const Stats& modifyStat) {
     if (!Accepts(target)) {
-        effectsApplied.erase(target.Id());
+        effectsApplied.Erase(target.Id());
         return;
     }
     for (const SharedEffect& effect : GetEffectAppliedOnTarget(target, EffectType::ModifyStat)) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "battle/effects/effect.h"
+#include "battle/effects/effect_registry.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
 
     /// Each unit's effects in the order of their registration. A unit leaves it when it dies, is
     /// reset or is destroyed.
-    static inline std::unordered_map<engine::Handle, std::vector<SharedEffect>> effectsApplied;
+    static inline EffectRegistry effectsApplied;
 
     // These four restart only for a longer duration, and keep their first `value`, which is what
     // each tick hurts or heals.
@@ -54,7 +54,7 @@ public:
     static SharedEffect ApplyStun(Target target, int numTurnStun);
     static SharedEffect ApplyModifyStats(Target target, SharedEffect modifyStat);
     static void RemoveModifyStats(Target target, const Stats& modifyStat);
-    static void ClearAll() { effectsApplied.clear(); }
+    static void ClearAll() { effectsApplied.Clear(); }
 };
 
 }  // namespace game

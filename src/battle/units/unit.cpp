@@ -66,7 +66,7 @@ void Unit::OnDestroy() {
     tweenAtk.Kill();
     tweenDestroy.Kill();
     for (engine::Tween& tween : std::exchange(tweens, {})) tween.Kill();
-    EffectApplier::effectsApplied.erase(Id());
+    EffectApplier::effectsApplied.Erase(Id());
     // A hidden bar does not run, so it would never notice that its unit is gone.
     if (hpBar) engine::Destroy(hpBar->Object());
     if (ammoBar) engine::Destroy(ammoBar->Object());

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/effects/effect.h"
+
+namespace game {
+
+/// Each unit's effects in the order of their registration, with their kinds kept beside them so
+/// that the search for a running effect of a kind reads no effect. A unit's entry lies in the slot
+/// of its entity's index, so that finding it takes one read; an entry for an older tenant of that
+/// slot, which a unit leaves only if it never goes, is kept aside.
+class EffectRegistry {
+public:
+    struct Entry {
+        std::vector<SharedEffect> effects;
+        /// The kind of each, as it was when it was registered or last renamed.
+        std::vector<EffectType> kinds;
+
+        void Add(SharedEffect effect);
+        void Remove(std::size_t index);
+        /// The first registered of that kind, or null.
+        SharedEffect First(EffectType kind) const;
+    };
+
+    /// Null when the unit has no entry.
+    Entry* Find(engine::Handle unit);
+    /// Makes an empty entry when it has none.
+    Entry& Enter(engine::Handle unit);
+    void Erase(engine::Handle unit);
+    bool Empty() const { return listed == 0 && aside.empty(); }
+    void Clear();
+    /// After that effect's kind has changed, wherever it is registered.
+    void Rename(const Effect& effect);
+
+private:
+    struct Slot {
+        std::uint32_t generation = 0;
+        bool used = false;
+        Entry entry;
+    };
+
+    std::vector<Slot> slots;
+    std::size_t listed = 0;
+    std::unordered_map<engine::Handle, Entry> aside;
+};
+
+}  // namespace game
