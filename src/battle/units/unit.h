@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -42,7 +43,16 @@ public:
 
 private:
     friend class Unit;
+    /// After each change of the list.
+    void Note() {
+        for (std::size_t index = 0; index < first.size(); ++index) {
+            first[index] = index < effects.size() ? effects[index].get() : nullptr;
+        }
+    }
+
     std::vector<SharedEffect> effects;
+    /// The first few again, so that a step can ask for their memory without reading the list's.
+    std::array<Effect*, 4> first{};
 };
 
 /// Whatever fights: a turret, a zombie, a wall or an archer. It holds what they share: the target

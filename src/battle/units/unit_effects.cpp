@@ -23,12 +23,14 @@ void Unit::ApplyEffect(SharedEffect effect) {
     effect->durationRemain = effect->duration;
     if (HasEffect(effect->EffectType)) return;
     Effects.effects.push_back(std::move(effect));
+    Effects.Note();
     sumsStale = true;
 }
 
 void Unit::RemoveModifyStats(const Effect& effect) {
     if (std::erase_if(Effects.effects,
                       [&](const SharedEffect& held) { return held.get() == &effect; }) > 0) {
+        Effects.Note();
         sumsStale = true;
     }
 }
@@ -39,16 +41,18 @@ void Unit::FetchStepMemory() const {
     for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
     __builtin_prefetch(to);
     __builtin_prefetch(&OnUnitTurn);
-    if (!Effects.empty()) __builtin_prefetch(Effects.effects.data());
     __builtin_prefetch(&engine::detail::entitySlots[agent.Id().index]);
+    for (const Effect* effect : Effects.first) {
+        if (effect) __builtin_prefetch(&effect->durationRemain, 1);
+    }
 }
 
 void Unit::FetchStepMemoryNear() const {
-    for (const SharedEffect& effect : Effects) __builtin_prefetch(&effect->durationRemain, 1);
     if (const engine::Agent* walker = agent.Get()) __builtin_prefetch(&walker->speed, 1);
 }
 
 void Unit::DoUpdateEffect() {
+    if (Effects.empty()) return;
     const double delta = engine::Time::Delta();
     // Raised for every effect, whatever its kind. Nothing in the game listens to these three yet.
     const auto anyoneHears = [this] { return OnTakePoison || OnTakeBurn || OnUnitTurn; };
@@ -86,6 +90,7 @@ void Unit::ClearEffectFx() {
         (*effect)->Complete(*this);
     }
     Effects.effects.clear();
+    Effects.Note();
     sumsStale = true;
 }
 
@@ -93,6 +98,7 @@ void Unit::CompleteEffects() {
     // A copy, since each completion takes its effect off the list.
     for (const SharedEffect& effect : std::vector(Effects.effects)) effect->Complete(*this);
     Effects.effects.clear();
+    Effects.Note();
     sumsStale = true;
 }
 
