@@ -46,7 +46,23 @@ TEST(EffectRegistryTest, TheFirstRegisteredOfAKindIsFoundAndARenameIsSeen) {
     EXPECT_EQ(entry.First(EffectType::ModifyStat), first);
     entry.Remove(1);
     EXPECT_EQ(entry.First(EffectType::Speed), nullptr);
-    EXPECT_EQ(entry.effects.size(), entry.kinds.size());
+}
+
+TEST(EffectRegistryTest, KindsPastTheFirstFewShiftAlongWithTheirEffects) {
+    EffectRegistry registry;
+    EffectRegistry::Entry& entry = registry.Enter(Handle{4, 1});
+    std::vector<SharedEffect> made;
+    for (int kind = 1; kind <= 9; ++kind) {
+        made.push_back(Made(static_cast<EffectType>(kind)));
+        entry.Add(made.back());
+    }
+    entry.Remove(2);
+    entry.Remove(0);
+    for (std::size_t index = 0; index < entry.effects.size(); ++index) {
+        EXPECT_EQ(entry.KindAt(index), entry.effects[index]->EffectType);
+    }
+    EXPECT_EQ(entry.First(static_cast<EffectType>(9)), made[8]);
+    EXPECT_EQ(entry.First(static_cast<EffectType>(3)), nullptr);
 }
 
 }  // namespace

@@ -5,19 +5,33 @@
 namespace game {
 
 void EffectRegistry::Entry::Add(SharedEffect effect) {
-    kinds.push_back(effect->EffectType);
+    const EffectType kind = effect->EffectType;
     effects.push_back(std::move(effect));
+    if (effects.size() > nearKinds.size()) farKinds.push_back(kind);
+    SetKindAt(effects.size() - 1, kind);
+}
+
+void EffectRegistry::Entry::SetKindAt(std::size_t index, EffectType kind) {
+    if (index < nearKinds.size()) {
+        nearKinds[index] = kind;
+    } else {
+        farKinds[index - nearKinds.size()] = kind;
+    }
 }
 
 void EffectRegistry::Entry::Remove(std::size_t index) {
+    for (std::size_t later = index + 1; later < effects.size(); ++later) {
+        SetKindAt(later - 1, KindAt(later));
+    }
+    if (effects.size() > nearKinds.size()) farKinds.pop_back();
     effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(index));
-    kinds.erase(kinds.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 SharedEffect EffectRegistry::Entry::First(EffectType kind) const {
-    const auto found = std::ranges::find(kinds, kind);
-    return found == kinds.end() ? nullptr
-                                : effects[static_cast<std::size_t>(found - kinds.begin())];
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        if (KindAt(index) == kind) return effects[index];
+    }
+    return nullptr;
 }
 
 EffectRegistry::Entry* EffectRegistry::Find(engine::Handle unit) {
@@ -64,7 +78,7 @@ void EffectRegistry::Clear() {
 void EffectRegistry::Rename(const Effect& effect) {
     const auto rename = [&](Entry& entry) {
         for (std::size_t index = 0; index < entry.effects.size(); ++index) {
-            if (entry.effects[index].get() == &effect) entry.kinds[index] = effect.EffectType;
+            if (entry.effects[index].get() == &effect) entry.SetKindAt(index, effect.EffectType);
         }
     };
     for (Slot& slot : slots) {

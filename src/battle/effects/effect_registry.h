@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -16,13 +17,21 @@ class EffectRegistry {
 public:
     struct Entry {
         std::vector<SharedEffect> effects;
-        /// The kind of each, as it was when it was registered or last renamed.
-        std::vector<EffectType> kinds;
 
         void Add(SharedEffect effect);
         void Remove(std::size_t index);
         /// The first registered of that kind, or null.
         SharedEffect First(EffectType kind) const;
+        /// The kind of each, as it was when it was registered or last renamed.
+        EffectType KindAt(std::size_t index) const {
+            return index < nearKinds.size() ? nearKinds[index] : farKinds[index - nearKinds.size()];
+        }
+        void SetKindAt(std::size_t index, EffectType kind);
+
+    private:
+        /// The kinds of the first few lie in the entry itself, so that a search reads no more.
+        std::array<EffectType, 6> nearKinds{};
+        std::vector<EffectType> farKinds;
     };
 
     /// Null when the unit has no entry.
