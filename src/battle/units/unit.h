@@ -286,8 +286,8 @@ protected:
     virtual void Destroyed() {}
     /// Undoes the death sequence, its pending return to the pool included.
     void Revive();
-    /// Ask for the memory that a step reads: first its own numbers, the list of its effects and its
-    /// walker's entry in the entity table, then, once those have come, the effects and the walker.
+    /// Ask for the memory that a step reads: first its own numbers, its first few effects and its
+    /// walker's entry in the entity table, then, once that entry has come, the walker.
     void FetchStepMemory() const;
     void FetchStepMemoryNear() const;
 
