@@ -23,6 +23,8 @@ struct Healed {
     std::vector<float> longest;
     /// The sharing in which each was healed.
     std::vector<std::uint64_t> healedIn;
+    /// Those of a pulse's allies, kept for their room.
+    std::vector<std::uint32_t> numbers;
 
     bool Covers(std::uint32_t number, float duration) const {
         return number < healedIn.size() && healedIn[number] == sharing &&
@@ -78,11 +80,12 @@ void Zombie_medic_skill::Pulse() {
     healed.sharing = sharing;
     const float duration = effectDuration;
     const auto uncovered = [&](std::uint32_t number) { return !healed.Covers(number, duration); };
-    for (const Ref<Unit>& ally : AlliesWithin(Owner->Position(), effectRange, uncovered)) {
+    std::vector<std::uint32_t>& numbers = healed.numbers;
+    const UnitList allies = AlliesWithin(Owner->Position(), effectRange, uncovered, &numbers);
+    for (std::size_t i = 0; i < allies.size(); ++i) {
         // Only a heal that took leaves an effect that covers the next.
-        if (EffectApplier::ApplyHealth(ally, value, duration)) {
-            healed.Note(UnitCrowd::NumberOf(*ally), duration);
-        }
+        if (EffectApplier::ApplyHealth(allies[i], value, duration))
+            healed.Note(numbers[i], duration);
     }
 }
 
