@@ -5,6 +5,7 @@
 #include "battle/effects/effect_applier.h"
 #include "battle/skills/ability_manager.h"
 #include "battle/skills/skill_reader.h"
+#include "battle/skills/zombie_medic_skill.h"
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "foundation/pool/object_pool_manager.h"
@@ -204,6 +205,32 @@ TEST_F(SkillTest, AMedicHealsHimselfAndZombiesNearUntilHeReachesTheBase) {
     near->SetHP(10);
     Run(3);
     EXPECT_EQ(near->GetHP(), 10);
+}
+
+TEST_F(SkillTest, OfTwoMedicsPulsingTogetherTheLongerHealLasts) {
+    // Either one may pulse first within the step.
+    for (const auto& [first, second] : {std::pair{5.0f, 2.0f}, std::pair{2.0f, 5.0f}}) {
+        // Spawned in one frame, so that their pulses fall in the same step.
+        const auto spawn = [](std::string_view name, Vec3 at) {
+            const Ref<UnitCreep> zombie = Battle().SpawnCreep(name, 1);
+            zombie->Object().SetPosition(at);
+            zombie->isStopped = true;
+            return zombie;
+        };
+        const auto left = spawn("zombie_medic", {0, 0, 0});
+        const auto right = spawn("zombie_medic", {1, 0, 0});
+        const auto between = spawn("zombie_walker", {0.5f, 0, 0.5f});
+        left->SkillActive.As<Zombie_medic_skill>()->effectDuration = first;
+        right->SkillActive.As<Zombie_medic_skill>()->effectDuration = second;
+        Run(0.7f);
+        const auto heals = EffectApplier::GetEffectAppliedOnTarget(between, EffectType::Health);
+        ASSERT_EQ(heals.size(), 1u);
+        EXPECT_EQ(heals[0]->duration, 5) << first << " then " << second;
+        for (const Ref<UnitCreep>& zombie : {left, right, between}) {
+            ObjectPoolManager::Unspawn(zombie->Object());
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(SkillTest, OnlyAMonstersFirstBlowSpeedsHimUp) {

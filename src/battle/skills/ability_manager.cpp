@@ -11,6 +11,12 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// How far ahead the loop over the copies fetches the next.
+constexpr std::size_t FetchAhead = 8;
+}  // namespace
+
 const Skill* AbilityManager::GetSkill(std::string_view path) {
     if (const auto known = AllSkill.find(path); known != AllSkill.end()) return known->second.get();
     if (!FindResource(path)) return nullptr;
@@ -49,6 +55,12 @@ void AbilityManager::UpdateSkills() {
     // Nothing that a skill does in its step moves a collider, so their searches share one look.
     const UnitCrowd::Sharing sharing;
     for (size_t i = SkillTrackList.size(); i-- > 0;) {
+        // The copies lie apart in memory, so the next few are fetched ahead.
+        if (i >= FetchAhead) {
+            const char* ahead = reinterpret_cast<const char*>(SkillTrackList[i - FetchAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Skill& skill = *SkillTrackList[i];
         if (skill.DoDestroy()) {
             SkillTrackList[i] = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/skills/unit_crowd.h"
 #include "battle/units/unit.h"
@@ -47,9 +49,10 @@ protected:
     void LeaveOwner();
     /// The units of its owner's side whose colliders meet the sphere, without the owner, nearest
     /// first; a unit is there once for each such collider. Only those whose numbers (see
-    /// `UnitCrowd::NumberOf`) are `wanted`.
+    /// `UnitCrowd::NumberOf`) are `wanted`; `numbers`, if given, gets them in the same order.
     template <class Wanted>
-    UnitList AlliesWithin(engine::Vec3 center, float radius, Wanted wanted) const;
+    UnitList AlliesWithin(engine::Vec3 center, float radius, Wanted wanted,
+                          std::vector<std::uint32_t>* numbers = nullptr) const;
     UnitList AlliesWithin(engine::Vec3 center, float radius) const {
         return AlliesWithin(center, radius, [](std::uint32_t) { return true; });
     }
@@ -63,12 +66,17 @@ private:
 };
 
 template <class Wanted>
-UnitList Skill::AlliesWithin(engine::Vec3 center, float radius, Wanted wanted) const {
+UnitList Skill::AlliesWithin(engine::Vec3 center, float radius, Wanted wanted,
+                             std::vector<std::uint32_t>* numbers) const {
     UnitList allies;
+    if (numbers) numbers->clear();
     const UnitCrowd* crowd = UnitCrowd::Current();
     if (!crowd) {
         for (const engine::Ref<Unit>& ally : AlliesAmong(engine::OverlapSphere(center, radius))) {
-            if (wanted(UnitCrowd::NumberOf(*ally))) allies.push_back(ally);
+            const std::uint32_t number = UnitCrowd::NumberOf(*ally);
+            if (!wanted(number)) continue;
+            allies.push_back(ally);
+            if (numbers) numbers->push_back(number);
         }
         return allies;
     }
@@ -79,6 +87,7 @@ UnitList Skill::AlliesWithin(engine::Vec3 center, float radius, Wanted wanted) c
     };
     for (const UnitCrowd::Member* ally : crowd->Meeting(center, radius, wanted, isAlly)) {
         allies.push_back(ally->unit);
+        if (numbers) numbers->push_back(ally->number);
     }
     return allies;
 }

@@ -35,6 +35,7 @@ struct Known {
 struct Run {
     bool open = false;
     bool taken = false;
+    std::uint64_t sharings = 0;
     UnitCrowd crowd;
     /// The colliders with units of the last look, in the tree's order, which seldom changes. A
     /// serial stands for one collider on one object until it is disabled, so its unit is asked of
@@ -83,6 +84,7 @@ UnitCrowd::Sharing::Sharing() {
     Run& run = TheRun();
     run.open = true;
     run.taken = false;
+    ++run.sharings;
 }
 
 UnitCrowd::Sharing::~Sharing() {
@@ -94,6 +96,11 @@ const UnitCrowd* UnitCrowd::Current() {
     if (!run.open) return nullptr;
     if (!std::exchange(run.taken, true)) run.crowd.Take();
     return &run.crowd;
+}
+
+std::uint64_t UnitCrowd::SharingNumber() {
+    const Run& run = TheRun();
+    return run.open ? run.sharings : 0;
 }
 
 void UnitCrowd::Forget(const Unit&) {
@@ -111,10 +118,15 @@ std::uint32_t UnitCrowd::NumberOf(const Unit& unit) {
 void UnitCrowd::Take() {
     Run& run = TheRun();
     members.clear();
+    prints.clear();
     run.seenNow.clear();
     run.indexed = false;
     std::size_t lastAt = 0;
+    float maxX = -Everywhere, maxZ = -Everywhere;
+    minX = minZ = Everywhere;
+    reach = 0;
     const Bounds all{Vec3{-Everywhere}, Vec3{Everywhere}};
+    // All that a search needs is worked out here, while the entry is at hand.
     ColliderTree::ForEachNear(all, [&](const ColliderEntry& entry) {
         const std::size_t end = std::min(run.seen.size(), lastAt + LookAhead);
         std::size_t at = lastAt;
@@ -130,6 +142,14 @@ void UnitCrowd::Take() {
             return;
         }
         run.seenNow.push_back(known);
+        const Vec3 center = entry.shape.center;
+        minX = std::min(minX, center.x), maxX = std::max(maxX, center.x);
+        minZ = std::min(minZ, center.z), maxZ = std::max(maxZ, center.z);
+        const Bounds bounds = entry.shape.WorldBounds();
+        prints.push_back({bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z, known.number,
+                          static_cast<std::uint32_t>(members.size())});
+        reach = std::max({reach, center.x - bounds.min.x, bounds.max.x - center.x,
+                          center.z - bounds.min.z, bounds.max.z - center.z});
         members.push_back({.shape = entry.shape,
                            .serial = entry.serial,
                            .unit = known.unit,
@@ -138,20 +158,8 @@ void UnitCrowd::Take() {
     std::swap(run.seen, run.seenNow);
 
     cellStarts.clear();
+    footprints.clear();
     if (members.empty()) return;
-    float maxX = -Everywhere, maxZ = -Everywhere;
-    minX = minZ = Everywhere;
-    reach = 0;
-    prints.clear();
-    for (const Member& member : members) {
-        const Vec3 at = member.shape.center;
-        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
-        minZ = std::min(minZ, at.z), maxZ = std::max(maxZ, at.z);
-        const Bounds bounds = member.shape.WorldBounds();
-        prints.push_back({bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z, member.number});
-        reach = std::max({reach, at.x - bounds.min.x, bounds.max.x - at.x, at.z - bounds.min.z,
-                          bounds.max.z - at.z});
-    }
     const float across = std::max(maxX - minX, maxZ - minZ);
     cellSize = std::max(PreferredCellSize, across / (MostCellsAcross - 1));
     columns = static_cast<int>((maxX - minX) / cellSize) + 1;
@@ -168,15 +176,9 @@ void UnitCrowd::Take() {
     for (std::size_t cell = 1; cell < cellStarts.size(); ++cell) {
         cellStarts[cell] += cellStarts[cell - 1];
     }
-    sorted.resize(members.size());
     footprints.resize(members.size());
     next.assign(cellStarts.begin(), cellStarts.end() - 1);
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const std::uint32_t place = next[cellOf[i]]++;
-        sorted[place] = members[i];
-        footprints[place] = prints[i];
-    }
-    std::swap(members, sorted);
+    for (std::size_t i = 0; i < members.size(); ++i) footprints[next[cellOf[i]]++] = prints[i];
 }
 
 namespace {

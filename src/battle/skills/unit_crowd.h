@@ -36,6 +36,8 @@ public:
 
     /// The look of the searches that share one; null when none does.
     static const UnitCrowd* Current();
+    /// Counts the sharings from the start of the game; 0 while none is open.
+    static std::uint64_t SharingNumber();
     /// For a unit that is destroyed: units are known by their colliders from one look to the next.
     static void Forget(const Unit& unit);
 
@@ -56,6 +58,8 @@ private:
     struct Footprint {
         float minX, maxX, minZ, maxZ;
         std::uint32_t number;
+        /// Its place in `members`.
+        std::uint32_t member;
     };
     struct Ranked {
         float distance;
@@ -68,8 +72,9 @@ private:
     int ColumnOf(float x) const;
     int RowOf(float z) const;
 
-    /// By cell, row after row; `cellStarts` has one more entry than there are cells.
+    /// In the tree's order.
     std::vector<Member> members;
+    /// By cell, row after row; `cellStarts` has one more entry than there are cells.
     std::vector<Footprint> footprints;
     std::vector<std::uint32_t> cellStarts;
     float minX = 0, minZ = 0, cellSize = 1;
@@ -78,7 +83,6 @@ private:
     float reach = 0;
 
     // Kept from one look to the next for their room.
-    std::vector<Member> sorted;
     std::vector<Footprint> prints;
     std::vector<std::uint32_t> cellOf, next;
 
@@ -106,7 +110,7 @@ const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 cen
                 continue;
             }
             if (!wanted(print.number)) continue;
-            const Member& member = members[at];
+            const Member& member = members[print.member];
             if (!engine::Overlap(member.shape, sphere) || !accepted(member)) {
                 continue;
             }

@@ -39,9 +39,11 @@ void Zombie_mask_skill::BoostNewcomers() {
     const Ref<GamePrefabUtils> prefabs = GamePrefabUtils::Instance();
     const Template fumes = prefabs ? prefabs->poisonFx : Template{};
     const auto isNew = [this](std::uint32_t number) { return !WasBoosted(number); };
-    for (const Ref<Unit>& ally : AlliesWithin(cloudCenter, boostRange, isNew)) {
+    const UnitList allies = AlliesWithin(cloudCenter, boostRange, isNew, &numbers);
+    for (std::size_t i = 0; i < allies.size(); ++i) {
+        const Ref<Unit>& ally = allies[i];
         // One with two colliders is there twice.
-        const std::uint32_t number = UnitCrowd::NumberOf(*ally);
+        const std::uint32_t number = numbers[i];
         if (WasBoosted(number)) continue;
         if (number / 64 >= boosted.size()) boosted.resize(number / 64 + 1, 0);
         boosted[number / 64] |= std::uint64_t{1} << (number % 64);

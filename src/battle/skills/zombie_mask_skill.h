@@ -31,6 +31,8 @@ private:
     /// A bit for each boosted object, by its number in the crowd. A crowd lingers in the cloud, and
     /// is turned down by these alone.
     std::vector<std::uint64_t> boosted;
+    /// Those of the allies in the cloud, kept for their room.
+    std::vector<std::uint32_t> numbers;
 };
 
 }  // namespace game
