@@ -2,16 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
 
 ActiveList<Animator> animators;
-/// The poses of a frame's animators, up to the next that changes its clip.
-PoseWrites held;
+
+/// This frame's animators, in their order.
+std::vector<Animator*> order;
+
+/// A run of the frame's animators, stepped and posed side by side with the other runs.
+struct Run {
+    /// Their poses, held back to be made in order.
+    PoseWrites writes;
+    /// Those that changed their clip, each with the place of its poses among `writes`: a change
+    /// of clip reads the parts, so it waits for the poses of those before it.
+    std::vector<std::pair<Animator*, std::size_t>> begins;
+};
+
+std::vector<Run> runs;
+/// The poses of one that changed its clip.
+PoseWrites late;
+
+constexpr std::size_t AnimatorsPerRun = 32;
+/// How many animators ahead of its turn an animator's memory is asked for.
+constexpr std::size_t FarAhead = 4;
+constexpr std::size_t NearAhead = 2;
 
 }  // namespace
 
@@ -158,36 +179,63 @@ float Animator::FadeWeight() const {
 }
 
 void UpdateAnimators() {
-    // A step reads the animator from end to end, then its rig's parts, which lie elsewhere.
-    const auto fetchFar = [](const Animator& animator) {
-        __builtin_prefetch(&animator);
-        __builtin_prefetch(&animator.controller);
-        __builtin_prefetch(&animator.clip);
-        __builtin_prefetch(&animator.fadeElapsed);
-        __builtin_prefetch(&animator.rig);
-    };
-    const auto fetchNear = [](const Animator& animator) { animator.rig.FetchAhead(); };
-    // The poses are held back and made in one run, which asks for the parts' memory well ahead.
-    // Working a pose out reads nothing that a pose moves; only a change of clip reads the parts,
-    // and first makes what is held, so that every part is read and moved as if each animator was
-    // posed in its turn.
-    const auto step = [](Animator& animator) {
-        animator.Step();
-        if (!animator.begun) {
-            held.Make();
-            animator.rig.Begin(animator.Object(), animator.clip);
-            animator.begun = true;
+    order.clear();
+    animators.ForEach([](Animator& animator) { order.push_back(&animator); },
+                      [](const Animator&) {}, [](const Animator&) {});
+    const std::size_t count = order.size();
+    const std::size_t runCount = (count + AnimatorsPerRun - 1) / AnimatorsPerRun;
+    if (runs.size() < runCount) runs.resize(runCount);
+
+    // A step touches nothing but the animator and its rig, and working a pose out reads nothing
+    // that a pose moves, so the runs go side by side. A step reads the animator from end to end,
+    // then its rig's parts, which lie elsewhere.
+    const auto stepRun = [](std::size_t begin, std::size_t end) {
+        Run& run = runs[begin / AnimatorsPerRun];
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + FarAhead < end) {
+                const Animator& ahead = *order[i + FarAhead];
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.controller);
+                __builtin_prefetch(&ahead.clip);
+                __builtin_prefetch(&ahead.fadeElapsed);
+                __builtin_prefetch(&ahead.rig);
+            }
+            if (i + NearAhead < end) order[i + NearAhead]->rig.FetchAhead();
+            Animator& animator = *order[i];
+            animator.Step();
+            if (animator.begun) {
+                animator.rig.Gather(animator.Progress(), animator.FadeWeight(), run.writes);
+            } else {
+                run.begins.emplace_back(&animator, run.writes.Size());
+            }
         }
-        animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
     };
-    // Nothing is held past the animators' turn, after which the parts may end.
+    // The poses are made in the animators' order, and a change of clip after the poses before
+    // it, so that every part is read and moved as if each animator was posed in its turn. Nothing
+    // is held past the animators' turn, after which the parts may end.
+    std::size_t next = 0;
     try {
-        animators.ForEach(step, fetchFar, fetchNear);
+        ForEachInParallel(count, AnimatorsPerRun, stepRun);
+        for (; next < runCount; ++next) {
+            Run& run = runs[next];
+            for (const auto& [animator, at] : run.begins) {
+                run.writes.MakeUpTo(at);
+                animator->rig.Begin(animator->Object(), animator->clip);
+                animator->begun = true;
+                animator->rig.Gather(animator->Progress(), animator->FadeWeight(), late);
+                late.Make();
+            }
+            run.begins.clear();
+            run.writes.Make();
+        }
     } catch (...) {
-        held.Make();
+        late.Make();
+        for (; next < runCount; ++next) {
+            runs[next].begins.clear();
+            runs[next].writes.Make();
+        }
         throw;
     }
-    held.Make();
 }
 
 }  // namespace engine

@@ -84,12 +84,19 @@ void Rig::Begin(SceneObject& root, const Clip& clip) {
     }
 }
 
-void PoseWrites::Make() {
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        if (i + WritesAhead < writes.size()) writes[i + WritesAhead].object->FetchLocalTransform();
-        Apply(writes[i].pose, writes[i].channels, *writes[i].object);
+void PoseWrites::MakeUpTo(std::size_t end) {
+    for (; made < end; ++made) {
+        if (made + WritesAhead < writes.size()) {
+            writes[made + WritesAhead].object->FetchLocalTransform();
+        }
+        Apply(writes[made].pose, writes[made].channels, *writes[made].object);
     }
+}
+
+void PoseWrites::Make() {
+    MakeUpTo(writes.size());
     writes.clear();
+    made = 0;
 }
 
 template <class Write>
