@@ -1,7 +1,11 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,16 +20,20 @@ ActiveList<Animator> animators;
 /// This frame's animators, in their order.
 std::vector<Animator*> order;
 
-/// A run of the frame's animators, stepped and posed side by side with the other runs.
+/// A run of the frame's animators, stepped and posed side by side with the other runs while the
+/// poses of those before it are made.
 struct Run {
     /// Their poses, held back to be made in order.
     PoseWrites writes;
     /// Those that changed their clip, each with the place of its poses among `writes`: a change
     /// of clip reads the parts, so it waits for the poses of those before it.
     std::vector<std::pair<Animator*, std::size_t>> begins;
+    /// Set once it is stepped, by the thread that stepped it.
+    std::atomic<bool> stepped{false};
+    std::exception_ptr failure;
 };
 
-std::vector<Run> runs;
+std::vector<std::unique_ptr<Run>> runs;
 /// The poses of one that changed its clip.
 PoseWrites late;
 
@@ -184,13 +192,14 @@ void UpdateAnimators() {
                       [](const Animator&) {}, [](const Animator&) {});
     const std::size_t count = order.size();
     const std::size_t runCount = (count + AnimatorsPerRun - 1) / AnimatorsPerRun;
-    if (runs.size() < runCount) runs.resize(runCount);
+    while (runs.size() < runCount) runs.push_back(std::make_unique<Run>());
+    for (std::size_t i = 0; i < runCount; ++i) runs[i]->stepped.store(false);
 
     // A step touches nothing but the animator and its rig, and working a pose out reads nothing
-    // that a pose moves, so the runs go side by side. A step reads the animator from end to end,
-    // then its rig's parts, which lie elsewhere.
-    const auto stepRun = [](std::size_t begin, std::size_t end) {
-        Run& run = runs[begin / AnimatorsPerRun];
+    // that a pose moves, so the runs go side by side, and beside the making of the poses. A step
+    // reads the animator from end to end, then its rig's parts, which lie elsewhere.
+    const auto stepRun = [count](Run& run, std::size_t begin) {
+        const std::size_t end = std::min(count, begin + AnimatorsPerRun);
         for (std::size_t i = begin; i < end; ++i) {
             if (i + FarAhead < end) {
                 const Animator& ahead = *order[i + FarAhead];
@@ -210,29 +219,74 @@ void UpdateAnimators() {
             }
         }
     };
+    std::atomic<std::size_t> claimed{0};
+    // Steps the next run that nobody has taken; false when there is none.
+    const auto stepNext = [&] {
+        const std::size_t next = claimed.fetch_add(1);
+        if (next >= runCount) return false;
+        Run& run = *runs[next];
+        try {
+            stepRun(run, next * AnimatorsPerRun);
+        } catch (...) {
+            run.failure = std::current_exception();
+        }
+        run.stepped.store(true, std::memory_order_release);
+        return true;
+    };
+
     // The poses are made in the animators' order, and a change of clip after the poses before
     // it, so that every part is read and moved as if each animator was posed in its turn. Nothing
     // is held past the animators' turn, after which the parts may end.
-    std::size_t next = 0;
-    try {
-        ForEachInParallel(count, AnimatorsPerRun, stepRun);
-        for (; next < runCount; ++next) {
-            Run& run = runs[next];
-            for (const auto& [animator, at] : run.begins) {
-                run.writes.MakeUpTo(at);
-                animator->rig.Begin(animator->Object(), animator->clip);
-                animator->begun = true;
-                animator->rig.Gather(animator->Progress(), animator->FadeWeight(), late);
-                late.Make();
-            }
-            run.begins.clear();
-            run.writes.Make();
+    std::size_t made = 0;
+    const auto makeRun = [](Run& run) {
+        if (run.failure) std::rethrow_exception(std::exchange(run.failure, nullptr));
+        for (const auto& [animator, at] : run.begins) {
+            run.writes.MakeUpTo(at);
+            animator->rig.Begin(animator->Object(), animator->clip);
+            animator->begun = true;
+            animator->rig.Gather(animator->Progress(), animator->FadeWeight(), late);
+            late.Make();
         }
+        run.begins.clear();
+        run.writes.Make();
+    };
+    const auto makeStepped = [&] {
+        while (made < runCount && runs[made]->stepped.load(std::memory_order_acquire)) {
+            makeRun(*runs[made]);
+            ++made;
+        }
+    };
+    const std::thread::id caller = std::this_thread::get_id();
+    try {
+        ForEachInParallel(ParallelThreads(), 1, [&](std::size_t, std::size_t) {
+            if (std::this_thread::get_id() != caller) {
+                while (stepNext()) {
+                }
+                return;
+            }
+            // The caller makes the poses, and steps runs of its own while it has none to make.
+            while (made < runCount) {
+                makeStepped();
+                if (made < runCount && !stepNext()) {
+                    while (!runs[made]->stepped.load(std::memory_order_acquire)) {
+                        std::this_thread::yield();
+                    }
+                }
+            }
+        });
+        // When the workers took every piece, every run is stepped now.
+        while (stepNext()) {
+        }
+        makeStepped();
     } catch (...) {
+        // Whatever is stepped is made without its changes of clip.
+        while (stepNext()) {
+        }
         late.Make();
-        for (; next < runCount; ++next) {
-            runs[next].begins.clear();
-            runs[next].writes.Make();
+        for (std::size_t i = made; i < runCount; ++i) {
+            runs[i]->failure = nullptr;
+            runs[i]->begins.clear();
+            runs[i]->writes.Make();
         }
         throw;
     }
