@@ -257,8 +257,11 @@ void UpdateAnimators() {
         }
     };
     const std::thread::id caller = std::this_thread::get_id();
+    // A single run is not worth waking the workers for.
+    const std::size_t pieces =
+        runCount > 1 ? std::min<std::size_t>(ParallelThreads(), runCount) : 0;
     try {
-        ForEachInParallel(ParallelThreads(), 1, [&](std::size_t, std::size_t) {
+        ForEachInParallel(pieces, 1, [&](std::size_t, std::size_t) {
             if (std::this_thread::get_id() != caller) {
                 while (stepNext()) {
                 }
@@ -274,7 +277,7 @@ void UpdateAnimators() {
                 }
             }
         });
-        // When the workers took every piece, every run is stepped now.
+        // What is left when the workers took every piece, or when there were none.
         while (stepNext()) {
         }
         makeStepped();
