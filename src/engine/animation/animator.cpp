@@ -38,6 +38,7 @@ std::vector<std::unique_ptr<Run>> runs;
 PoseWrites late;
 
 constexpr std::size_t AnimatorsPerRun = 32;
+constexpr std::size_t FewestRunsShared = 8;
 /// How many animators ahead of its turn an animator's memory is asked for.
 constexpr std::size_t FarAhead = 4;
 constexpr std::size_t NearAhead = 2;
@@ -257,9 +258,9 @@ void UpdateAnimators() {
         }
     };
     const std::thread::id caller = std::this_thread::get_id();
-    // A single run is not worth waking the workers for.
+    // A few runs are not worth waking the workers for.
     const std::size_t pieces =
-        runCount > 1 ? std::min<std::size_t>(ParallelThreads(), runCount) : 0;
+        runCount >= FewestRunsShared ? std::min<std::size_t>(ParallelThreads(), runCount) : 0;
     try {
         ForEachInParallel(pieces, 1, [&](std::size_t, std::size_t) {
             if (std::this_thread::get_id() != caller) {
