@@ -130,7 +130,7 @@ TEST_F(AnimatorTest, ManyModelsPoseAsInTurnWhicheverThreadsWorkThemOut) {
         SetParallelThreads(threads);
         // Enough of them to be shared out, with changes of clip all through the frame.
         std::vector<SceneObject*> copies;
-        for (int i = 0; i < 100; ++i) copies.push_back(&Instantiate(model));
+        for (int i = 0; i < 160; ++i) copies.push_back(&Instantiate(model));
         for (SceneObject* copy : copies)
             copy->Get<Animator>()->Play("Lift", Animator::Repeat::Loop);
         Frames(6);
