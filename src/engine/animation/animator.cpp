@@ -1,17 +1,47 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
 
 ActiveList<Animator> animators;
-/// The poses of a frame's animators, up to the next that changes its clip.
-PoseWrites held;
+
+/// This frame's animators, in their order.
+std::vector<Animator*> order;
+
+/// A run of the frame's animators, stepped and posed side by side with the other runs while the
+/// poses of those before it are made.
+struct Run {
+    /// Their poses, held back to be made in order.
+    PoseWrites writes;
+    /// Those that changed their clip, each with the place of its poses among `writes`: a change
+    /// of clip reads the parts, so it waits for the poses of those before it.
+    std::vector<std::pair<Animator*, std::size_t>> begins;
+    /// Set once it is stepped, by the thread that stepped it.
+    std::atomic<bool> stepped{false};
+    std::exception_ptr failure;
+};
+
+std::vector<std::unique_ptr<Run>> runs;
+/// The poses of one that changed its clip.
+PoseWrites late;
+
+constexpr std::size_t AnimatorsPerRun = 32;
+constexpr std::size_t FewestRunsShared = 8;
+/// How many animators ahead of its turn an animator's memory is asked for.
+constexpr std::size_t FarAhead = 4;
+constexpr std::size_t NearAhead = 2;
 
 }  // namespace
 
@@ -158,36 +188,112 @@ float Animator::FadeWeight() const {
 }
 
 void UpdateAnimators() {
-    // A step reads the animator from end to end, then its rig's parts, which lie elsewhere.
-    const auto fetchFar = [](const Animator& animator) {
-        __builtin_prefetch(&animator);
-        __builtin_prefetch(&animator.controller);
-        __builtin_prefetch(&animator.clip);
-        __builtin_prefetch(&animator.fadeElapsed);
-        __builtin_prefetch(&animator.rig);
-    };
-    const auto fetchNear = [](const Animator& animator) { animator.rig.FetchAhead(); };
-    // The poses are held back and made in one run, which asks for the parts' memory well ahead.
-    // Working a pose out reads nothing that a pose moves; only a change of clip reads the parts,
-    // and first makes what is held, so that every part is read and moved as if each animator was
-    // posed in its turn.
-    const auto step = [](Animator& animator) {
-        animator.Step();
-        if (!animator.begun) {
-            held.Make();
-            animator.rig.Begin(animator.Object(), animator.clip);
-            animator.begun = true;
+    order.clear();
+    animators.ForEach([](Animator& animator) { order.push_back(&animator); },
+                      [](const Animator&) {}, [](const Animator&) {});
+    const std::size_t count = order.size();
+    const std::size_t runCount = (count + AnimatorsPerRun - 1) / AnimatorsPerRun;
+    while (runs.size() < runCount) runs.push_back(std::make_unique<Run>());
+    for (std::size_t i = 0; i < runCount; ++i) runs[i]->stepped.store(false);
+
+    // A step touches nothing but the animator and its rig, and working a pose out reads nothing
+    // that a pose moves, so the runs go side by side, and beside the making of the poses. A step
+    // reads the animator from end to end, then its rig's parts, which lie elsewhere.
+    const auto stepRun = [count](Run& run, std::size_t begin) {
+        const std::size_t end = std::min(count, begin + AnimatorsPerRun);
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + FarAhead < end) {
+                const Animator& ahead = *order[i + FarAhead];
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.controller);
+                __builtin_prefetch(&ahead.clip);
+                __builtin_prefetch(&ahead.fadeElapsed);
+                __builtin_prefetch(&ahead.rig);
+            }
+            if (i + NearAhead < end) order[i + NearAhead]->rig.FetchAhead();
+            Animator& animator = *order[i];
+            animator.Step();
+            if (animator.begun) {
+                animator.rig.Gather(animator.Progress(), animator.FadeWeight(), run.writes);
+            } else {
+                run.begins.emplace_back(&animator, run.writes.Size());
+            }
         }
-        animator.rig.Gather(animator.Progress(), animator.FadeWeight(), held);
     };
-    // Nothing is held past the animators' turn, after which the parts may end.
+    std::atomic<std::size_t> claimed{0};
+    // Steps the next run that nobody has taken; false when there is none.
+    const auto stepNext = [&] {
+        const std::size_t next = claimed.fetch_add(1);
+        if (next >= runCount) return false;
+        Run& run = *runs[next];
+        try {
+            stepRun(run, next * AnimatorsPerRun);
+        } catch (...) {
+            run.failure = std::current_exception();
+        }
+        run.stepped.store(true, std::memory_order_release);
+        return true;
+    };
+
+    // The poses are made in the animators' order, and a change of clip after the poses before
+    // it, so that every part is read and moved as if each animator was posed in its turn. Nothing
+    // is held past the animators' turn, after which the parts may end.
+    std::size_t made = 0;
+    const auto makeRun = [](Run& run) {
+        if (run.failure) std::rethrow_exception(std::exchange(run.failure, nullptr));
+        for (const auto& [animator, at] : run.begins) {
+            run.writes.MakeUpTo(at);
+            animator->rig.Begin(animator->Object(), animator->clip);
+            animator->begun = true;
+            animator->rig.Gather(animator->Progress(), animator->FadeWeight(), late);
+            late.Make();
+        }
+        run.begins.clear();
+        run.writes.Make();
+    };
+    const auto makeStepped = [&] {
+        while (made < runCount && runs[made]->stepped.load(std::memory_order_acquire)) {
+            makeRun(*runs[made]);
+            ++made;
+        }
+    };
+    const std::thread::id caller = std::this_thread::get_id();
+    // A few runs are not worth waking the workers for.
+    const std::size_t pieces =
+        runCount >= FewestRunsShared ? std::min<std::size_t>(ParallelThreads(), runCount) : 0;
     try {
-        animators.ForEach(step, fetchFar, fetchNear);
+        ForEachInParallel(pieces, 1, [&](std::size_t, std::size_t) {
+            if (std::this_thread::get_id() != caller) {
+                while (stepNext()) {
+                }
+                return;
+            }
+            // The caller makes the poses, and steps runs of its own while it has none to make.
+            while (made < runCount) {
+                makeStepped();
+                if (made < runCount && !stepNext()) {
+                    while (!runs[made]->stepped.load(std::memory_order_acquire)) {
+                        std::this_thread::yield();
+                    }
+                }
+            }
+        });
+        // What is left when the workers took every piece, or when there were none.
+        while (stepNext()) {
+        }
+        makeStepped();
     } catch (...) {
-        held.Make();
+        // Whatever is stepped is made without its changes of clip.
+        while (stepNext()) {
+        }
+        late.Make();
+        for (std::size_t i = made; i < runCount; ++i) {
+            runs[i]->failure = nullptr;
+            runs[i]->begins.clear();
+            runs[i]->writes.Make();
+        }
         throw;
     }
-    held.Make();
 }
 
 }  // namespace engine

@@ -84,12 +84,19 @@ void Rig::Begin(SceneObject& root, const Clip& clip) {
     }
 }
 
-void PoseWrites::Make() {
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        if (i + WritesAhead < writes.size()) writes[i + WritesAhead].object->FetchLocalTransform();
-        Apply(writes[i].pose, writes[i].channels, *writes[i].object);
+void PoseWrites::MakeUpTo(std::size_t end) {
+    for (; made < end; ++made) {
+        if (made + WritesAhead < writes.size()) {
+            writes[made + WritesAhead].object->FetchLocalTransform();
+        }
+        Apply(writes[made].pose, writes[made].channels, *writes[made].object);
     }
+}
+
+void PoseWrites::Make() {
+    MakeUpTo(writes.size());
     writes.clear();
+    made = 0;
 }
 
 template <class Write>
@@ -135,6 +142,9 @@ void Rig::Show(float progress, float weight) {
 void Rig::Gather(float progress, float weight, PoseWrites& writes) {
     PoseParts(progress, weight, FindBones(),
               [&](std::size_t, const Pose& pose, Pose::Channels channels, SceneObject& object) {
+                  // Asked for here, the part's memory is near when the poses are made on another
+                  // thread soon after.
+                  __builtin_prefetch(&object);
                   writes.writes.push_back({&object, pose, channels});
               });
 }

@@ -12,7 +12,11 @@ namespace engine {
 /// over many rigs, each can ask for the memory of those some way ahead, which lie all over it.
 class PoseWrites {
 public:
-    /// Makes them and forgets them.
+    /// How many are kept, made or not.
+    std::size_t Size() const { return writes.size(); }
+    /// Makes those before `end` that are not made yet.
+    void MakeUpTo(std::size_t end);
+    /// Makes the rest and forgets them all.
     void Make();
 
 private:
@@ -25,6 +29,7 @@ private:
     };
 
     std::vector<Write> writes;
+    std::size_t made = 0;
 };
 
 /// The parts that an animator moves, with their rest poses. A part's rest pose is its transform

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "support/engine_test.h"
@@ -116,6 +117,36 @@ TEST_F(AnimatorTest, AClipThatTakesUpAPartFindsItWhereTheAnimatorsBeforeLeftIt) 
     Frames(1);
     // The arm rests where this frame's lift put it, and sinks from there for one frame.
     EXPECT_NEAR(arm.LocalPosition().y, 1 + 2 * 7 * test::FrameLength - 2 * test::FrameLength, 1e-4);
+}
+
+TEST_F(AnimatorTest, ManyModelsPoseAsInTurnWhicheverThreadsWorkThemOut) {
+    Animator& inner = model.Child(0).Add<Animator>();
+    inner.SetController(ParseController(
+        "trigger Go\nstate Wait Still\nstate Down Sink\nWait -> Down when Go fade 0", "test"));
+    inner.AddClip(ParseClip("clip Still 1\nend", "test"));
+    inner.AddClip(ParseClip("clip Sink 1 linear\nArm position 0: 0  1: 0 -2 0\nend", "test"));
+    const int threadsBefore = ParallelThreads();
+    for (const int threads : {4, 1}) {
+        SetParallelThreads(threads);
+        // Enough of them to be shared out, with changes of clip all through the frame.
+        std::vector<SceneObject*> copies;
+        for (int i = 0; i < 160; ++i) copies.push_back(&Instantiate(model));
+        for (SceneObject* copy : copies)
+            copy->Get<Animator>()->Play("Lift", Animator::Repeat::Loop);
+        Frames(6);
+        for (std::size_t i = 0; i < copies.size(); i += 2) {
+            copies[i]->Child(0).Get<Animator>()->SetTrigger("Go");
+        }
+        Frames(1);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            const float sunk = i % 2 == 0 ? 2 * test::FrameLength : 0;
+            EXPECT_NEAR(copies[i]->Find("Body/Arm")->LocalPosition().y,
+                        1 + 2 * 7 * test::FrameLength - sunk, 1e-4)
+                << threads << " threads, model " << i;
+        }
+        for (SceneObject* copy : copies) DestroyNow(*copy);
+    }
+    SetParallelThreads(threadsBefore);
 }
 
 /// The shipped controller, driven as the units drive it.
