@@ -25,6 +25,8 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// Of its shape as it was last read.
     Bounds bounds;
+    /// A copy of its leaf's box, so that a move within it is seen without a trip to the leaf.
+    Bounds fat;
     Collider::Form form;
     /// A layout may move the object as its place is read, so it is read at every step.
     bool onLayout = false;
@@ -104,6 +106,18 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
                                 {bounds.max.x, bounds.max.y, bounds.max.z});
 }
 
+Bounds BoundsOf(const btDbvtVolume& volume) {
+    const btVector3& min = volume.Mins();
+    const btVector3& max = volume.Maxs();
+    return {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}};
+}
+
+/// Whether `outer` holds all of `inner`, as the tree's boxes tell it.
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
+}
+
 void RemoveLeaf(Record& record) {
     if (record.leaf) state->tree.remove(std::exchange(record.leaf, nullptr));
 }
@@ -117,14 +131,15 @@ void Refresh(Record& record) {
     // One box that is not a number would hide the others of its branch.
     if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return RemoveLeaf(record);
 
+    if (record.leaf && Contains(record.fat, bounds)) return;
     btDbvtVolume volume = VolumeOf(bounds);
-    if (record.leaf && record.leaf->volume.Contain(volume)) return;
     volume.Expand({Slack, Slack, Slack});
     if (record.leaf) {
         state->tree.update(record.leaf, volume);
     } else {
         record.leaf = state->tree.insert(volume, &record);
     }
+    record.fat = BoundsOf(record.leaf->volume);
 }
 
 /// What a refresh reads first of a collider and its object, asked for a few records ahead.
