@@ -25,9 +25,14 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// Of its shape as it was last read.
     Bounds bounds;
+    /// A copy of its leaf's box, so that a move within it is seen without a trip to the leaf.
+    Bounds fat;
     Collider::Form form;
     /// A layout may move the object as its place is read, so it is read at every step.
     bool onLayout = false;
+    /// The collider's, as read at the last step or since, so that a step finds its triggers
+    /// without a second trip to every collider.
+    bool isTrigger = false;
     bool stale = false;
     ListPlace place;
 };
@@ -46,6 +51,10 @@ public:
     };
 
     void Fill(ActiveList<Record>& running);
+    /// The same, in three parts, for a walk over the running colliders that has more to do.
+    void Clear() { all.clear(); }
+    void Add(Record& record) { all.push_back({&record, record.bounds, record.serial}); }
+    void Sort();
     /// Shows `look` each member whose box meets the bounds once, in no useful order.
     template <class Look>
     void ForEachNear(const Bounds& bounds, Look&& look) const;
@@ -87,6 +96,8 @@ struct State {
     /// These two may hold records that were given up since.
     std::vector<Record*> stale;
     std::vector<Record*> unstarted;
+    /// Those of a step, kept for their room.
+    std::vector<Record*> triggers;
     std::uint64_t lastSerial = 0;
 };
 
@@ -104,11 +115,24 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
                                 {bounds.max.x, bounds.max.y, bounds.max.z});
 }
 
+Bounds BoundsOf(const btDbvtVolume& volume) {
+    const btVector3& min = volume.Mins();
+    const btVector3& max = volume.Maxs();
+    return {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}};
+}
+
+/// Whether `outer` holds all of `inner`, as the tree's boxes tell it.
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
+}
+
 void RemoveLeaf(Record& record) {
     if (record.leaf) state->tree.remove(std::exchange(record.leaf, nullptr));
 }
 
 void Refresh(Record& record) {
+    record.isTrigger = record.collider->isTrigger;
     record.shape = record.collider->WorldShape();
     record.form = record.collider->FormNow();
     record.onLayout = record.collider->Object().HasRect();
@@ -117,14 +141,15 @@ void Refresh(Record& record) {
     // One box that is not a number would hide the others of its branch.
     if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return RemoveLeaf(record);
 
+    if (record.leaf && Contains(record.fat, bounds)) return;
     btDbvtVolume volume = VolumeOf(bounds);
-    if (record.leaf && record.leaf->volume.Contain(volume)) return;
     volume.Expand({Slack, Slack, Slack});
     if (record.leaf) {
         state->tree.update(record.leaf, volume);
     } else {
         record.leaf = state->tree.insert(volume, &record);
     }
+    record.fat = BoundsOf(record.leaf->volume);
 }
 
 /// What a refresh reads first of a collider and its object, asked for a few records ahead.
@@ -214,17 +239,22 @@ Vec2i Buckets::CellOf(float x, float z) const {
 }
 
 void Buckets::Fill(ActiveList<Record>& running) {
-    all.clear();
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
+    Clear();
     running.ForEach([&](Record& record) {
         // Those without a leaf are hidden from the tree's searches too.
-        if (!record.leaf) return;
-        all.push_back({&record, record.bounds, record.serial});
-        const Vec3 center = record.bounds.Center();
+        if (record.leaf) Add(record);
+    });
+    Sort();
+}
+
+void Buckets::Sort() {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Member& member : all) {
+        const Vec3 center = member.bounds.Center();
         low = glm::min(low, Vec2{center.x, center.z});
         high = glm::max(high, Vec2{center.x, center.z});
-    });
+    }
     members.clear();
     large.clear();
     reach = Vec2{0};
@@ -383,19 +413,33 @@ void ColliderTree::Step(const Visit& visitTrigger) {
     state->running.ForEach(
         [](Record& record) {
             // One that moved is read anyway; one that stands still only if its fields changed.
-            if (!record.stale && (record.onLayout || record.collider->FormNow() != record.form)) {
-                record.OnMoved();
-            }
+            if (record.stale) return;
+            record.isTrigger = record.collider->isTrigger;
+            if (record.onLayout || record.collider->FormNow() != record.form) record.OnMoved();
         },
         FetchRecord, FetchCollider);
     CatchUp();
     state->tree.optimizeIncremental(1);
-    state->running.ForEach(
-        [&](Record& record) {
-            if (record.leaf && record.collider->isTrigger) visitTrigger(record);
+
+    // The triggers' searches share the buckets, filled on the way.
+    std::vector<Record*>& triggers = state->triggers;
+    triggers.clear();
+    state->buckets.Clear();
+    state->running.ForEach([&](Record& record) {
+        if (record.leaf) state->buckets.Add(record);
+        if (record.leaf && record.isTrigger) {
+            triggers.push_back(&record);
+        } else {
             record.wayStart = record.shape.center;
-        },
-        FetchRecord, FetchCollider);
+        }
+    });
+    if (triggers.empty()) return;
+    state->buckets.Sort();
+    state->filled = state->changes;
+    for (Record* trigger : triggers) {
+        visitTrigger(*trigger);
+        trigger->wayStart = trigger->shape.center;
+    }
 }
 
 void ColliderTree::Reset() {

@@ -182,6 +182,20 @@ TEST_F(Triggers, ACollidersFieldsAreSeenAnewWhileItStandsStill) {
     EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a"));
 }
 
+TEST_F(Triggers, ATriggerThatStandsStillIsSeenToStopAndStartAgain) {
+    auto& zone = *Trigger("zone", {}, 1).Get<SphereCollider>();
+    Zombie("a", {0.5f, 0, 0});
+    auto& crate = CreateObject("crate", {0, 0, 3}).Add<BoxCollider>(Vec3{1, 1, 5});
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a", "zone>crate"));
+    zone.isTrigger = false;
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone<a", "zone<crate"));
+    crate.isTrigger = true;
+    Listen(crate.Object());
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("crate>zone", "zone>crate"));
+    zone.isTrigger = true;
+    EXPECT_THAT(HeardInAWhile(), ElementsAre("zone>a"));
+}
+
 TEST_F(Triggers, ATurnedAndScaledBoxNoticesCapsulesAndBoxesAtItsEdge) {
     SceneObject& cone = CreateObject("cone");
     cone.Add<BoxCollider>().isTrigger = true;
