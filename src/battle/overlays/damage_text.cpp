@@ -126,6 +126,8 @@ public:
         flight.shown = label.Get();
         flight.object = &flight.shown->Object();
         flight.rect = flight.object->HasRect() ? &flight.object->Rect() : nullptr;
+        if (watched.size() < flights.size()) watched.resize(flights.size());
+        watched[place] = {label.Id(), flight.shown};
         return flight;
     }
 
@@ -134,18 +136,24 @@ private:
 
     void Play(float seconds) override {
         const std::size_t count = flights.size();
+        // Whose labels are gone, first: a loop that only looks up the labels waits for all of them
+        // at once, where the plays would wait for one at a time.
+        gone.resize(count);
+        for (std::size_t place = 0; place < count; ++place) {
+            const Watched& label = watched[place];
+            gone[place] = label.id.index && detail::Resolve(label.id) != label.shown;
+        }
         for (std::size_t place = 0; place < count; ++place) {
             // Texts lie all over memory: asking for what a few of the next ones touch overlaps
             // the waits.
             if (place + FarAhead < count) Fetch(flights[place + FarAhead]);
             Flight& flight = flights[place];
             if (!flight.label.Id().index) continue;
-            const bool gone = detail::Resolve(flight.label.Id()) != flight.shown;
-            if (!gone) {
+            if (!gone[place]) {
                 if (flight.jumping) flight.jumping = !PlayJump(flight, *flight.object, seconds);
                 if (flight.fading) PlayFades(flight, *flight.shown, seconds);
             }
-            if (gone || flight.Idle()) Free(place);
+            if (gone[place] || flight.Idle()) Free(place);
         }
     }
 
@@ -153,7 +161,6 @@ private:
 
     static void Fetch(const Flight& flight) {
         if (!flight.object) return;
-        __builtin_prefetch(&detail::entitySlots[flight.label.Id().index]);
         __builtin_prefetch(flight.object);
         __builtin_prefetch(reinterpret_cast<const char*>(flight.object) + 64);
         __builtin_prefetch(&flight.shown->color);
@@ -208,11 +215,13 @@ private:
         flight.jumping = false;
         flight.fading = false;
         flight.laterFades.clear();
+        watched[place] = {};
         free.push_back(static_cast<int>(place));
     }
 
     void Clear() override {
         flights.clear();
+        watched.clear();
         free.clear();
     }
 
@@ -227,7 +236,17 @@ private:
         return count;
     }
 
+    /// What tells whether a flight's label is still there, by place, kept apart from the flights
+    /// so that the look at all of them reads one short list.
+    struct Watched {
+        Handle id;
+        const Label* shown = nullptr;
+    };
+
     std::vector<Flight> flights;
+    std::vector<Watched> watched;
+    /// By place, for the play under way.
+    std::vector<char> gone;
     std::vector<int> free;
 };
 
