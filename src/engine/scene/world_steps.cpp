@@ -106,9 +106,14 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunUpdates() {
-    updating.ForEach([](Component& component) {
-        Guarded(&component, "OnUpdate", [&] { component.OnUpdate(); });
-    });
+    // Nearly every update reads or moves its own object: it is asked for once the component, which
+    // points to it, has arrived.
+    updating.ForEach(
+        [](Component& component) {
+            Guarded(&component, "OnUpdate", [&] { component.OnUpdate(); });
+        },
+        [](const Component& component) { __builtin_prefetch(&component); },
+        [](const Component& component) { __builtin_prefetch(component.object); });
 }
 
 }  // namespace engine::detail
