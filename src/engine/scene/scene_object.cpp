@@ -19,10 +19,10 @@ SceneObject::SceneObject(const SceneObject& original)
       localRotation(original.localRotation),
       localPosition(original.localPosition),
       localScale(original.localScale),
+      activeSelf(original.activeSelf),
       name(original.name),
       tag(original.tag),
-      layer(original.layer),
-      activeSelf(original.activeSelf) {}
+      layer(original.layer) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -62,6 +62,10 @@ class alignas(64) SceneObject final : public Entity {
     std::uint32_t subtreeLosses = 0;
     Vec3 localScale{1};
     mutable Quat worldRotation = NoRotation;
+    // Asked for by nearly everything that looks at an object, a move or a turn among them.
+    bool activeSelf = true;
+    bool activeInScene = false;
+    bool dying = false;
 
     alignas(64) mutable Mat4 worldMatrix{1};
 
@@ -250,9 +254,6 @@ private:
 
     enum class Home : std::uint8_t { Scene, Kept, Templates };
 
-    bool activeSelf = true;
-    bool activeInScene = false;
-    bool dying = false;
     /// Counts only for a root.
     Home home = Home::Scene;
     ChildList children;
