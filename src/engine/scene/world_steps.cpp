@@ -106,13 +106,17 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunUpdates() {
-    // Nearly every update reads or moves its own object: it is asked for once the component, which
-    // points to it, has arrived.
+    // A component's own fields begin past the first cache line of the engine's. Nearly every update
+    // reads or moves its own object too: it is asked for once the component, which points to it,
+    // has arrived.
     updating.ForEach(
         [](Component& component) {
             Guarded(&component, "OnUpdate", [&] { component.OnUpdate(); });
         },
-        [](const Component& component) { __builtin_prefetch(&component); },
+        [](const Component& component) {
+            __builtin_prefetch(&component);
+            __builtin_prefetch(reinterpret_cast<const char*>(&component) + 64);
+        },
         [](const Component& component) { __builtin_prefetch(component.object); });
 }
 
