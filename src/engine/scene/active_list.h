@@ -44,11 +44,15 @@ public:
 
     std::size_t Size() const { return entries.size() - gaps; }
 
-    /// Visits the items that were listed when it began and have not left since.
+    /// Visits the items that were listed when it began and have not left since. The visit of a
+    /// component nearly always reads its object, which is asked for along with it.
     template <class Visit>
     void ForEach(Visit&& visit) {
         ForEach(
-            visit, [](const T& item) { __builtin_prefetch(&item); }, [](const T&) {});
+            visit, [](const T& item) { __builtin_prefetch(&item); },
+            [](const T& item) {
+                if constexpr (requires { item.Object(); }) __builtin_prefetch(&item.Object());
+            });
     }
 
     /// The same, for items whose visit reads far into memory. Items lie all over it, so asking
