@@ -45,13 +45,18 @@ public:
     std::size_t Size() const { return entries.size() - gaps; }
 
     /// Visits the items that were listed when it began and have not left since. The visit of a
-    /// component nearly always reads its object, which is asked for along with it.
+    /// component nearly always reads its object, whose first two cache lines (the transform, the
+    /// watchers and the activity) are asked for along with it.
     template <class Visit>
     void ForEach(Visit&& visit) {
         ForEach(
             visit, [](const T& item) { __builtin_prefetch(&item); },
             [](const T& item) {
-                if constexpr (requires { item.Object(); }) __builtin_prefetch(&item.Object());
+                if constexpr (requires { item.Object(); }) {
+                    const auto* object = reinterpret_cast<const char*>(&item.Object());
+                    __builtin_prefetch(object);
+                    __builtin_prefetch(object + 64);
+                }
             });
     }
 
