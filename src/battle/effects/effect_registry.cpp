@@ -35,9 +35,9 @@ SharedEffect EffectRegistry::Entry::First(EffectType kind) const {
 }
 
 EffectRegistry::Entry* EffectRegistry::Find(engine::Handle unit) {
-    if (unit.index < slots.size()) {
-        Slot& slot = slots[unit.index];
-        if (slot.used && slot.generation == unit.generation) return &slot.entry;
+    if (unit.index < places.size() && places[unit.index] != 0) {
+        Record& record = records[places[unit.index] - 1];
+        if (record.used && record.generation == unit.generation) return &record.entry;
     }
     if (aside.empty()) return nullptr;
     const auto found = aside.find(unit);
@@ -46,22 +46,35 @@ EffectRegistry::Entry* EffectRegistry::Find(engine::Handle unit) {
 
 EffectRegistry::Entry& EffectRegistry::Enter(engine::Handle unit) {
     if (Entry* entry = Find(unit)) return *entry;
-    if (unit.index >= slots.size())
-        slots.resize(std::max<std::size_t>(unit.index + 1, slots.size() * 2));
-    Slot& slot = slots[unit.index];
-    if (slot.used) return aside[unit];
-    slot.used = true;
-    slot.generation = unit.generation;
+    if (unit.index >= places.size())
+        places.resize(std::max<std::size_t>(unit.index + 1, places.size() * 2));
+    // An older tenant of the slot still holds it.
+    if (places[unit.index] != 0) return aside[unit];
+    std::uint32_t place = 0;
+    if (freePlaces.empty()) {
+        records.emplace_back();
+        place = static_cast<std::uint32_t>(records.size());
+    } else {
+        place = freePlaces.back();
+        freePlaces.pop_back();
+    }
+    places[unit.index] = place;
+    Record& record = records[place - 1];
+    record.used = true;
+    record.generation = unit.generation;
     ++listed;
-    return slot.entry;
+    return record.entry;
 }
 
 void EffectRegistry::Erase(engine::Handle unit) {
-    if (unit.index < slots.size()) {
-        Slot& slot = slots[unit.index];
-        if (slot.used && slot.generation == unit.generation) {
-            slot.used = false;
-            slot.entry = {};
+    if (unit.index < places.size() && places[unit.index] != 0) {
+        const std::uint32_t place = places[unit.index];
+        Record& record = records[place - 1];
+        if (record.generation == unit.generation) {
+            record.used = false;
+            record.entry = {};
+            freePlaces.push_back(place);
+            places[unit.index] = 0;
             --listed;
             return;
         }
@@ -70,7 +83,9 @@ void EffectRegistry::Erase(engine::Handle unit) {
 }
 
 void EffectRegistry::Clear() {
-    slots.clear();
+    places.clear();
+    records.clear();
+    freePlaces.clear();
     listed = 0;
     aside.clear();
 }
@@ -81,8 +96,8 @@ void EffectRegistry::Rename(const Effect& effect) {
             if (entry.effects[index].get() == &effect) entry.SetKindAt(index, effect.EffectType);
         }
     };
-    for (Slot& slot : slots) {
-        if (slot.used) rename(slot.entry);
+    for (Record& record : records) {
+        if (record.used) rename(record.entry);
     }
     for (auto& [unit, entry] : aside) rename(entry);
 }

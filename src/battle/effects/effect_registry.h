@@ -10,8 +10,8 @@
 namespace game {
 
 /// Each unit's effects in the order of their registration, with their kinds kept beside them so
-/// that the search for a running effect of a kind reads no effect. A unit's entry lies in the slot
-/// of its entity's index, so that finding it takes one read; an entry for an older tenant of that
+/// that the search for a running effect of a kind reads no effect. A unit's entry is found through
+/// the slot of its entity's index, in two reads; an entry for an older tenant of that
 /// slot, which a unit leaves only if it never goes, is kept aside.
 class EffectRegistry {
 public:
@@ -45,13 +45,17 @@ public:
     void Rename(const Effect& effect);
 
 private:
-    struct Slot {
+    struct Record {
         std::uint32_t generation = 0;
         bool used = false;
         Entry entry;
     };
-
-    std::vector<Slot> slots;
+    /// For each entity index, one more than the place of its unit's record, or 0: four bytes an
+    /// entity, while the records themselves are only as many as the units that hold effects.
+    std::vector<std::uint32_t> places;
+    std::vector<Record> records;
+    /// Places of records whose unit has gone, to be given to the next.
+    std::vector<std::uint32_t> freePlaces;
     std::size_t listed = 0;
     std::unordered_map<engine::Handle, Entry> aside;
 };
