@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -109,30 +110,35 @@ TEST_F(CommandLine, AFullDiskKeepsTheOldSaveAndSaysSoOnce) {
     const std::string saved = SaveFileOf(player);
     home.Write("player/save.json", saved);
     // No file of the game may grow past 512 bytes, as on a disk with no room left; the answers
-    // reach their file through a pipe, which has no such bound.
-    const std::vector<std::string> fullDisk{"sh",
-                                            "-c",
-                                            "(trap '' XFSZ; ulimit -f 1; exec \"$@\") | cat",
-                                            "sh",
-                                            PLAYTEST_PROGRAM,
-                                            "--data-dir",
-                                            home / "player",
-                                            "--scene",
-                                            "scene_main_menu"};
-    const Outcome full = RunToEnd(fullDisk, "step 60\nlog\n", machine);
+    // and the verbose log reach their files through pipes, which have no such bound. The save is
+    // written on a thread of its own, so its failure is counted in the whole log, which ends only
+    // after the last try at leaving.
+    const std::vector<std::string> fullDisk{
+        "sh",
+        "-c",
+        "((trap '' XFSZ; ulimit -f 1; exec \"$@\") 2>&1 1>&3 3>&- | cat >&2) 3>&1 | cat",
+        "sh",
+        PLAYTEST_PROGRAM,
+        "--verbose",
+        "--data-dir",
+        home / "player",
+        "--scene",
+        "scene_main_menu"};
+    const Outcome full = RunToEnd(fullDisk, "step 60\n", machine);
     EXPECT_EQ(home.Read("player/save.json"), saved);
-    EXPECT_THAT(full.errors, MatchesRegex("Cannot write the log: [^\n]+game.log[^\n]+\n"));
-    int told = 0;
-    std::istringstream answers(full.output);
-    for (std::string line; std::getline(answers, line);) {
-        const nlohmann::json answer = nlohmann::json::parse(line);
-        if (!answer.contains("messages")) continue;
-        for (const nlohmann::json& message : answer["messages"]) {
-            told += message["text"].get<std::string>().starts_with(
-                "Cannot write " + (home / "player/save.json").string());
+    const auto linesSaying = [&](const std::string& start, const std::string& text) {
+        int count = 0;
+        std::istringstream lines(full.errors);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find(start);
+            count += at != std::string::npos && line.find(text, at) != std::string::npos;
         }
-    }
-    EXPECT_EQ(told, 1) << full.output;
+        return count;
+    };
+    EXPECT_EQ(linesSaying("Cannot write the log: ", "game.log"), 1) << full.errors;
+    EXPECT_EQ(
+        linesSaying("Cannot write " + (home / "player/save.json").string(), "old file is kept"), 1)
+        << full.errors;
 
     // With room again, the game goes on from the old save.
     const Outcome roomy =
