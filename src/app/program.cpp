@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/large_pages.h"
 #include "engine/platform/signals.h"
 #include "engine/platform/window.h"
 
@@ -17,6 +18,7 @@ ExitStatus RunProgram(const Program& program, int argc, const char* const* argv,
         return status;
     };
 
+    engine::StartOnLargePages(argv);
     engine::CatchQuitSignals();
     // A reader that goes away must not end the game before its stores are flushed.
     std::signal(SIGPIPE, SIG_IGN);
