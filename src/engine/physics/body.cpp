@@ -34,7 +34,19 @@ void Body::OnDisable() {
 
 void Body::AdvanceAll(float seconds) {
     if (seconds <= 0) return;
-    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); });
+    // A step reads the body's own fields, past its first line, and its object's place: for a
+    // child that is the third line, where the world matrix is kept.
+    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); },
+                   [](const Body& body) {
+                       __builtin_prefetch(&body);
+                       __builtin_prefetch(&body.isKinematic);
+                       __builtin_prefetch(&body.skid);
+                   },
+                   [](const Body& body) {
+                       const auto* const object = reinterpret_cast<const char*>(&body.Object());
+                       __builtin_prefetch(object);
+                       __builtin_prefetch(object + 128);
+                   });
 }
 
 void Body::Advance(float seconds) {
