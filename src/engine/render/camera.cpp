@@ -50,10 +50,34 @@ Mat4 Camera::ProjectionMatrix() const {
                : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = glm::inverse(Object().Rotation()) * (point - Position());
+const Camera::View& Camera::CurrentView() const {
+    const Vec3 position = Position();
+    const Quat rotation = Object().Rotation();
     const Rect area = ViewportRect();
-    const Vec2 half = HalfView(*this, area, seen.z);
+    if (view.known && view.position == position && view.rotation == rotation && view.area == area &&
+        view.fieldOfView == fieldOfView && view.orthographicSize == orthographicSize) {
+        return view;
+    }
+    view = {.position = position,
+            .rotation = rotation,
+            .area = area,
+            .fieldOfView = fieldOfView,
+            .orthographicSize = orthographicSize,
+            .known = true,
+            .inverseRotation = glm::inverse(rotation),
+            .size = glm::max(area.size, 1.0f),
+            .halfHeightPerDistance = std::tan(glm::radians(fieldOfView) / 2)};
+    return view;
+}
+
+// The same sums as `HalfView`, with what depends on the camera alone taken from its view.
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    const View& seenFrom = CurrentView();
+    const Vec3 seen = seenFrom.inverseRotation * (point - seenFrom.position);
+    const Rect& area = seenFrom.area;
+    const float height =
+        orthographicSize > 0 ? orthographicSize : seen.z * seenFrom.halfHeightPerDistance;
+    const Vec2 half{height * seenFrom.size.x / seenFrom.size.y, height};
     if (half.y == 0) return {area.Center(), seen.z};
     return {area.Center() + Vec2(seen) / half * area.size / 2.0f, seen.z};
 }
