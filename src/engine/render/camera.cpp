@@ -39,6 +39,24 @@ Rect Camera::ViewportRect() const {
     return viewport ? viewport->WorldRect() : Rect{{0, 0}, Screen::Size()};
 }
 
+// A viewport's rectangle on the screen is its own rectangle through its object's matrix: while
+// both stay, so does the rectangle, which is cheaper to compare than to work out.
+Rect Camera::ViewedArea() const {
+    const RectTransform* widget = viewport.Get();
+    if (!widget) return {{0, 0}, Screen::Size()};
+    const Rect local = widget->LocalRect();
+    const Mat4& matrix = widget->Object().WorldMatrix();
+    if (view.known && view.viewport == widget && view.viewportLocal == local &&
+        view.viewportMatrix == matrix) {
+        return view.area;
+    }
+    view.known = false;
+    view.viewport = widget;
+    view.viewportLocal = local;
+    view.viewportMatrix = matrix;
+    return widget->WorldRect();
+}
+
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Position());
 }
@@ -53,20 +71,20 @@ Mat4 Camera::ProjectionMatrix() const {
 const Camera::View& Camera::CurrentView() const {
     const Vec3 position = Position();
     const Quat rotation = Object().Rotation();
-    const Rect area = ViewportRect();
+    const Rect area = ViewedArea();
     if (view.known && view.position == position && view.rotation == rotation && view.area == area &&
         view.fieldOfView == fieldOfView && view.orthographicSize == orthographicSize) {
         return view;
     }
-    view = {.position = position,
-            .rotation = rotation,
-            .area = area,
-            .fieldOfView = fieldOfView,
-            .orthographicSize = orthographicSize,
-            .known = true,
-            .inverseRotation = glm::inverse(rotation),
-            .size = glm::max(area.size, 1.0f),
-            .halfHeightPerDistance = std::tan(glm::radians(fieldOfView) / 2)};
+    view.position = position;
+    view.rotation = rotation;
+    view.area = area;
+    view.fieldOfView = fieldOfView;
+    view.orthographicSize = orthographicSize;
+    view.known = true;
+    view.inverseRotation = glm::inverse(rotation);
+    view.size = glm::max(area.size, 1.0f);
+    view.halfHeightPerDistance = std::tan(glm::radians(fieldOfView) / 2);
     return view;
 }
 

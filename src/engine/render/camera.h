@@ -52,6 +52,10 @@ private:
         float fieldOfView = 0;
         float orthographicSize = 0;
         bool known = false;
+        /// What the viewport's rectangle on the screen was worked out from.
+        const RectTransform* viewport = nullptr;
+        Rect viewportLocal;
+        Mat4 viewportMatrix{0};
         Quat inverseRotation = NoRotation;
         /// The viewport's size, at least one unit a side.
         Vec2 size{1};
@@ -61,6 +65,8 @@ private:
     void OnEnable() override { Active().Add(*this, place); }
     void OnDisable() override { Active().Remove(place); }
     const View& CurrentView() const;
+    /// The same as `ViewportRect`.
+    Rect ViewedArea() const;
 
     ListPlace place;
     mutable View view;
