@@ -7,7 +7,6 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include "engine/core/workers.h"
 #include "engine/scene/move_watcher.h"
 
 namespace engine {
@@ -33,8 +32,6 @@ struct Record final : ColliderEntry, MoveWatcher {
     /// without a second trip to every collider.
     bool isTrigger = false;
     bool stale = false;
-    /// Whether its shape reads its object's rotation, which a sphere's does not.
-    bool turns = false;
     ListPlace place;
 };
 
@@ -132,9 +129,7 @@ void RemoveLeaf(Record& record) {
     if (record.leaf) state->tree.remove(std::exchange(record.leaf, nullptr));
 }
 
-/// Reads the collider anew; true when its leaf still holds it. Touches the record, the collider and
-/// its object alone.
-bool Read(Record& record) {
+void Refresh(Record& record) {
     record.isTrigger = record.collider->isTrigger;
     record.shape = record.collider->WorldShape();
     record.form = record.collider->FormNow();
@@ -142,14 +137,9 @@ bool Read(Record& record) {
     const Bounds bounds = record.shape.WorldBounds();
     record.bounds = bounds;
     // One box that is not a number would hide the others of its branch.
-    if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return !record.leaf;
-    return record.leaf && Contains(record.fat, bounds);
-}
-
-/// Brings the leaf up to what `Read` found.
-void Refit(Record& record) {
-    const Bounds& bounds = record.bounds;
     if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return RemoveLeaf(record);
+
+    if (record.leaf && Contains(record.fat, bounds)) return;
     btDbvtVolume volume = VolumeOf(bounds);
     volume.Expand({Slack, Slack, Slack});
     if (record.leaf) {
@@ -158,10 +148,6 @@ void Refit(Record& record) {
         record.leaf = state->tree.insert(volume, &record);
     }
     record.fat = BoundsOf(record.leaf->volume);
-}
-
-void Refresh(Record& record) {
-    if (!Read(record)) Refit(record);
 }
 
 /// What a refresh reads first of a collider and its object, asked for a few records ahead.
@@ -180,72 +166,10 @@ void FetchObject(const Record& record) {
     for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
 }
 
-/// How many moved at once are read on the pool, and how many a piece of that work takes.
-constexpr std::size_t ReadApart = 256;
-constexpr std::size_t ReadGrain = 64;
-
-/// What is to be done with a moved collider, which the pool may read once its object's
-/// matrices are worked out.
-enum class Fate : std::uint8_t { Apart, Held, Refit, Here };
-
-/// A crowd that walked is read on the pool, every collider on its own, once the lazy matrices
-/// that its shape needs are worked out here; the leaves are refitted here after, in the order of
-/// the moves. Those on a layout, which settles as it is read, are read here in turn.
-void CatchUpApart() {
-    std::vector<Record*>& stale = state->stale;
-    static std::vector<Fate> fates;
-    const std::size_t count = stale.size();
-    fates.assign(count, Fate::Here);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 6 < count) FetchRecord(*stale[i + 6]);
-        if (i + 4 < count) FetchCollider(*stale[i + 4]);
-        if (i + 2 < count) FetchObject(*stale[i + 2]);
-        Record& record = *stale[i];
-        record.stale = false;
-        if (!record.collider) continue;
-        const SceneObject& object = record.collider->Object();
-        if (object.HasRect()) continue;
-        // The same that its shape reads: a sphere does not turn.
-        object.WorldMatrix();
-        if (record.turns) object.Rotation();
-        fates[i] = Fate::Apart;
-    }
-    // Something above a layout settled it and moved what was worked out already.
-    if (stale.size() != count) fates.assign(count, Fate::Here);
-
-    ForEachInParallel(count, ReadGrain, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (i + 4 < end) FetchRecord(*stale[i + 4]);
-            if (i + 2 < end) FetchCollider(*stale[i + 2]);
-            if (fates[i] == Fate::Apart) fates[i] = Read(*stale[i]) ? Fate::Held : Fate::Refit;
-        }
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        Record& record = *stale[i];
-        switch (fates[i]) {
-            case Fate::Apart:
-            case Fate::Held: break;
-            case Fate::Refit:
-                if (record.collider) Refit(record);
-                break;
-            case Fate::Here:
-                // Reading its transform may settle a layout, which moves more, or one that was
-                // given up may have been taken again since.
-                if (record.collider) Refresh(record);
-                break;
-        }
-    }
-}
-
 void CatchUp() {
     std::vector<Record*>& stale = state->stale;
-    std::size_t i = 0;
-    if (stale.size() >= ReadApart && ParallelThreads() > 1) {
-        i = stale.size();
-        CatchUpApart();
-    }
     // By index: reading a transform may settle a layout, which moves more.
-    for (; i < stale.size(); ++i) {
+    for (std::size_t i = 0; i < stale.size(); ++i) {
         if (i + 6 < stale.size()) FetchRecord(*stale[i + 6]);
         if (i + 4 < stale.size()) FetchCollider(*stale[i + 4]);
         if (i + 2 < stale.size()) FetchObject(*stale[i + 2]);
@@ -435,7 +359,6 @@ void ColliderTree::Add(Collider& collider) {
     Record& record = state->records[collider.slot.index];
     record.collider = &collider;
     record.serial = ++state->lastSerial;
-    record.turns = !dynamic_cast<const SphereCollider*>(&collider);
     record.note = {};
     ++state->changes;
     state->running.Add(record, record.place);

@@ -70,7 +70,7 @@ TEST_F(Queries, SeeEveryChangeOfPlaceAndActivityAtOnce) {
 }
 
 TEST_F(Queries, SeeACrowdThatMovedAllAtOnceWhereItWent) {
-    // Enough to be read on the pool: roots and children, turned shapes and two on one object.
+    // A crowd of roots and children, of turned shapes, and some with two on one object.
     SceneObject& group = CreateObject("group");
     std::vector<SceneObject*> crowd;
     for (int i = 0; i < 400; ++i) {
