@@ -32,9 +32,15 @@ enum class UnitName { None, Gatling };
 using UnitList = std::vector<engine::Ref<Unit>>;
 
 /// A unit's effects, in the order in which they were applied. Only the unit changes it, so that it
-/// can keep the sums of their deltas.
+/// can keep the sums of their deltas. The first few effects' kinds and times left are kept here
+/// too, so that a step counts them down and looks for a stun without reading the effects.
 class EffectList {
 public:
+    EffectList() = default;
+    EffectList(const EffectList& other) : effects(other.effects) { Bind(); }
+    EffectList& operator=(const EffectList&) = delete;
+    ~EffectList() { Release(); }
+
     auto begin() const { return effects.begin(); }
     auto end() const { return effects.end(); }
     std::size_t size() const { return effects.size(); }
@@ -43,16 +49,27 @@ public:
 
 private:
     friend class Unit;
-    /// After each change of the list.
-    void Note() {
-        for (std::size_t index = 0; index < first.size(); ++index) {
-            first[index] = index < effects.size() ? effects[index].get() : nullptr;
-        }
+    static constexpr std::size_t Near = 4;
+
+    /// Gives the times held here back to their effects, before each change of the list.
+    void Release();
+    /// Takes the first few's times in, after each change of the list, and their kinds.
+    void Bind();
+    void NoteKinds();
+    /// Where the time left of that effect lives, if here.
+    double* TimerAt(std::size_t index) {
+        return index < Near && (bound >> index & 1) != 0 ? &timers[index] : nullptr;
+    }
+    EffectType KindAt(std::size_t index) const {
+        return index < Near ? kinds[index] : effects[index]->EffectType;
     }
 
     std::vector<SharedEffect> effects;
-    /// The first few again, so that a step can ask for their memory without reading the list's.
-    std::array<Effect*, 4> first{};
+    std::array<double, Near> timers{};
+    std::array<EffectType, Near> kinds{};
+    /// A bit for each of the first few whose time lives here; an effect that another unit holds
+    /// too keeps its time where it was first taken in.
+    std::uint8_t bound = 0;
 };
 
 /// Whatever fights: a turret, a zombie, a wall or an archer. It holds what they share: the target
@@ -191,8 +208,11 @@ public:
     void ClearEffectFx();
     /// Completes each effect, the first first, and drops them all.
     void CompleteEffects();
-    /// For an effect that it carries, whose deltas have changed.
-    void NoteEffectChange() { sumsStale = true; }
+    /// For an effect that it carries, whose deltas or kind have changed.
+    void NoteEffectChange() {
+        sumsStale = true;
+        Effects.NoteKinds();
+    }
     bool IsStunned() const { return HasEffect(EffectType::Stun); }
     bool IsPoisoned() const { return HasEffect(EffectType::Poison); }
 
