@@ -306,10 +306,10 @@ protected:
     virtual void Destroyed() {}
     /// Undoes the death sequence, its pending return to the pool included.
     void Revive();
-    /// Ask for the memory that a step reads: first its own numbers, its first few effects and its
-    /// walker's entry in the entity table, then, once that entry has come, the walker.
+    /// Ask for the memory that a step reads: its own numbers and its walker.
     void FetchStepMemory() const;
-    void FetchStepMemoryNear() const;
+    /// Its walker, which is made with it on its object and goes with that object.
+    engine::Agent& Walker() const { return *walker.at; }
 
 private:
     /// One life of a unit: it reads as empty once that unit has gone back to its pool.
@@ -370,6 +370,13 @@ private:
     mutable bool sumsStale = false;
     unsigned lifeNumber = 0;
     engine::Ref<engine::Agent> agent;
+    /// The same walker, found without the entity table. A copy finds its own when it is made.
+    struct WalkerPointer {
+        engine::Agent* at = nullptr;
+        WalkerPointer() = default;
+        WalkerPointer(const WalkerPointer&) {}
+        WalkerPointer& operator=(const WalkerPointer&) { return *this; }
+    } walker;
     Life unitTargeting;
     mutable engine::Ref<UnitAnimationController> animController;
     mutable engine::Ref<UnitProperties> properties;

@@ -73,11 +73,7 @@ void Unit::FetchStepMemory() const {
     for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
     __builtin_prefetch(to);
     __builtin_prefetch(&OnUnitTurn);
-    __builtin_prefetch(&engine::detail::entitySlots[agent.Id().index]);
-}
-
-void Unit::FetchStepMemoryNear() const {
-    if (const engine::Agent* walker = agent.Get()) __builtin_prefetch(&walker->speed, 1);
+    if (walker.at) __builtin_prefetch(&walker.at->speed, 1);
 }
 
 void Unit::DoUpdateEffect() {
