@@ -77,7 +77,57 @@ private:
 /// kind calls these in its own order from its per-frame step. Damage, healing and death reach a
 /// unit as its own events, which it listens to from its start on.
 class Unit : public engine::Component {
+    /// One life of a unit: it reads as empty once that unit has gone back to its pool.
+    class Life {
+    public:
+        Life() = default;
+        explicit Life(engine::Ref<Unit> unit) : unit(unit), number(unit ? unit->lifeNumber : 0) {}
+        Unit* Get() const {
+            Unit* found = unit.Get();
+            return found && found->lifeNumber == number ? found : nullptr;
+        }
+
+    private:
+        engine::Ref<Unit> unit;
+        unsigned number = 0;
+    };
+
+    /// Its walker, found without the entity table. A copy finds its own when it is made.
+    struct WalkerPointer {
+        engine::Agent* at = nullptr;
+        WalkerPointer() = default;
+        WalkerPointer(const WalkerPointer&) {}
+        WalkerPointer& operator=(const WalkerPointer&) { return *this; }
+    };
+
+    // What a step reads first lies at the head of the unit's own fields, since the world asks for
+    // that part of a component ahead of its update.
+    bool _isDestroyed = false;
+    /// Listeners may hear of its death before it does, and must not kill it again.
+    bool announcingDeath = false;
+    mutable bool sumsStale = false;
+
 public:
+    /// Holds a zombie still.
+    bool isStopped = false;
+
+private:
+    unsigned lifeNumber = 0;
+    WalkerPointer walker;
+
+public:
+    /// Seconds left.
+    float IsKnockBack = 0;
+    float TimeCooldownAttack = 0;
+
+private:
+    Life unitTargeting;
+
+public:
+    /// What a zombie walks to.
+    engine::Ref<engine::SceneObject> BaseTarget;
+    engine::Ref<engine::SceneObject> ContentPosTarget;
+
     /// Raising it hurts the unit. The attacker may be empty.
     engine::Event<engine::Ref<Unit>, std::int64_t, bool> OnTakeDamage;
     /// When set, it has the last word on a hit's damage.
@@ -89,7 +139,7 @@ public:
     engine::Event<Unit&> OnKillUnit;
     /// On the attacker, with the target.
     engine::Event<Unit&> OnNormalAttackHit;
-    engine::Event<> OnNormalAttackMissed, OnUnitTurn, OnTakePoison, OnTakeBurn;
+    engine::Event<> OnNormalAttackMissed;
     engine::Event<std::int64_t> OnUpdateHP, OnUpdateMaxHP, OnUpdateShield, OnUpdateAmmo;
     engine::Event<int> OnUpdateMana, OnUpdateDamage, OnUpdateDefense, OnGetExp;
     // Nothing raises these.
@@ -102,14 +152,6 @@ public:
     UnitName unitName = UnitName::None;
     int Level = 1;
     engine::Ref<Skill> SkillActive;
-    /// Seconds left.
-    float IsKnockBack = 0;
-    float TimeCooldownAttack = 0;
-    /// What a zombie walks to.
-    engine::Ref<engine::SceneObject> BaseTarget;
-    engine::Ref<engine::SceneObject> ContentPosTarget;
-    /// Holds a zombie still.
-    bool isStopped = false;
     /// Nothing sets these three. Searches for a target pass over a reviving unit.
     bool chasing = false;
     bool attacking = false;
@@ -122,8 +164,6 @@ public:
     bool ImmuneStagger = false;
     /// Killed with the object.
     std::vector<engine::Tween> tweens;
-    /// At most one of each kind.
-    EffectList Effects;
 
     virtual bool IsHero() const { return false; }
     virtual bool IsCreep() const { return false; }
@@ -292,6 +332,11 @@ public:
     /// Loops the clip on a source of the unit's own; `isDisable` removes that source.
     void PlayLoopSoundGun(const engine::AudioClip* clip, bool isDisable);
 
+    // Read by a step after the head above, together with what follows.
+    /// At most one of each kind.
+    EffectList Effects;
+    engine::Event<> OnUnitTurn, OnTakePoison, OnTakeBurn;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -312,21 +357,6 @@ protected:
     engine::Agent& Walker() const { return *walker.at; }
 
 private:
-    /// One life of a unit: it reads as empty once that unit has gone back to its pool.
-    class Life {
-    public:
-        Life() = default;
-        explicit Life(engine::Ref<Unit> unit) : unit(unit), number(unit ? unit->lifeNumber : 0) {}
-        Unit* Get() const {
-            Unit* found = unit.Get();
-            return found && found->lifeNumber == number ? found : nullptr;
-        }
-
-    private:
-        engine::Ref<Unit> unit;
-        unsigned number = 0;
-    };
-
     UnitProperties& FindProperties() const;
     void ResetBars();
     void HideBars();
@@ -362,22 +392,8 @@ private:
     }
     void PlayHeroSFX(std::string_view occasion) const;
 
-    // What a step reads in every frame lies here, next to the scalars and the effects above, so
-    // that it takes few lines of memory.
-    bool _isDestroyed = false;
-    /// Listeners may hear of its death before it does, and must not kill it again.
-    bool announcingDeath = false;
-    mutable bool sumsStale = false;
-    unsigned lifeNumber = 0;
+    // The rest of what a step reads, next to the effects and their events above.
     engine::Ref<engine::Agent> agent;
-    /// The same walker, found without the entity table. A copy finds its own when it is made.
-    struct WalkerPointer {
-        engine::Agent* at = nullptr;
-        WalkerPointer() = default;
-        WalkerPointer(const WalkerPointer&) {}
-        WalkerPointer& operator=(const WalkerPointer&) { return *this; }
-    } walker;
-    Life unitTargeting;
     mutable engine::Ref<UnitAnimationController> animController;
     mutable engine::Ref<UnitProperties> properties;
     mutable EffectSums sums;

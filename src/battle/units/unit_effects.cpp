@@ -68,11 +68,10 @@ void Unit::RemoveModifyStats(const Effect& effect) {
 }
 
 void Unit::FetchStepMemory() const {
-    const auto* from = reinterpret_cast<const char*>(&IsKnockBack);
+    const auto* from = reinterpret_cast<const char*>(&Effects);
     const auto* to = reinterpret_cast<const char*>(&stats.attackRadius);
     for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
     __builtin_prefetch(to);
-    __builtin_prefetch(&OnUnitTurn);
     if (walker.at) __builtin_prefetch(&walker.at->speed, 1);
 }
 
