@@ -43,7 +43,11 @@ Rect Camera::ViewportRect() const {
 // both stay, so does the rectangle, which is cheaper to compare than to work out.
 Rect Camera::ViewedArea() const {
     const RectTransform* widget = viewport.Get();
-    if (!widget) return {{0, 0}, Screen::Size()};
+    if (!widget) {
+        // The area kept next is the screen's, which a widget set again must not take for its own.
+        view.viewport = nullptr;
+        return {{0, 0}, Screen::Size()};
+    }
     const Rect local = widget->LocalRect();
     const Mat4& matrix = widget->Object().WorldMatrix();
     if (view.known && view.viewport == widget && view.viewportLocal == local &&

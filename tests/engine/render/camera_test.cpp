@@ -64,6 +64,9 @@ TEST_F(CameraTest, ProjectsAfterEveryChangeOfItsOwn) {
             area.SetSize({500, 800});
         },
         [&] { camera.orthographicSize = 9; },
+        // Off the widget and back onto it, which has stayed as it was.
+        [&] { camera.viewport = {}; },
+        [&] { camera.viewport = &area; },
     };
     for (const auto& change : changes) {
         change();
