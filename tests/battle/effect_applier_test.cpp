@@ -1,6 +1,7 @@
 #include "battle/effects/effect_applier.h"
 
 #include "battle/battle_test.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ TEST_F(EffectApplierTest, OnlyALongerApplicationRestartsAndTheFirstValueStays) {
     const SharedEffect poison = EffectApplier::ApplyPoison(zombie, 20, 3);
     Run(1);
     EXPECT_EQ(EffectApplier::ApplyPoison(zombie, 99, 3), poison);
-    EXPECT_NEAR(poison->durationRemain, 2, 0.05f);
+    EXPECT_NEAR(poison->Remaining(), 2, 0.05f);
     EffectApplier::ApplyPoison(zombie, 99, 5);
-    EXPECT_EQ(poison->durationRemain, 5);
+    EXPECT_EQ(poison->Remaining(), 5);
     EXPECT_EQ(poison->value, 20);
     EXPECT_EQ(zombie->Effects.size(), 1u);
 }
@@ -80,7 +81,7 @@ TEST_F(EffectApplierTest, TheLowerSpeedDeltaWins) {
         const SharedEffect effect = EffectApplier::ApplySpeed(zombie, boost.percent, boost.length);
         EXPECT_EQ(zombie->GetMoveSpeed(), boost.speed);
         EXPECT_EQ(effect->duration, boost.duration);
-        EXPECT_EQ(effect->durationRemain, boost.remaining);
+        EXPECT_EQ(effect->Remaining(), boost.remaining);
     }
     EffectApplier::ApplySlow(zombie, 300, 1);
     EXPECT_EQ(zombie->GetMoveSpeed(), 0);
@@ -141,6 +142,36 @@ TEST_F(EffectApplierTest, ANewLifeShedsTheOldEffectsAndTheirVisuals) {
     EXPECT_TRUE(zombie->Effects.empty());
     EXPECT_TRUE(EffectApplier::effectsApplied.Empty());
     EXPECT_EQ(zombie->Object().ChildCount(), ownParts);
+}
+
+TEST_F(EffectApplierTest, TimeLeftOutlastsChangesOfTheListAndIsSharedByItsCarriers) {
+    const std::vector<SharedEffect> held{
+        EffectApplier::ApplyBurn(zombie, 1, 9),      EffectApplier::ApplyPoison(zombie, 1, 8),
+        EffectApplier::ApplyHealth(zombie, 1, 7),    EffectApplier::ApplySpeed(zombie, 30, 6),
+        EffectApplier::ApplyATKSpeed(zombie, 30, 5), EffectApplier::ApplyFreeze(zombie, 4)};
+    Run(1);
+    std::vector<double> left;
+    for (const SharedEffect& effect : held) left.push_back(effect->Remaining());
+    for (std::size_t i = 0; i < held.size(); ++i) EXPECT_NEAR(left[i], 8 - double(i), 0.05) << i;
+    EXPECT_TRUE(zombie->IsStunned());
+    // Taking the first off moves the rest up without a change of their time left.
+    EffectApplier::RemoveTargetEffect(zombie, *held[0]);
+    for (std::size_t i = 1; i < held.size(); ++i) EXPECT_EQ(held[i]->Remaining(), left[i]) << i;
+    EXPECT_TRUE(zombie->IsStunned());
+    Run(1);
+    for (std::size_t i = 1; i < held.size(); ++i)
+        EXPECT_NEAR(held[i]->Remaining(), left[i] - 1, 0.05);
+    EXPECT_NEAR(held[0]->Remaining(), left[0], 0.05);
+
+    // Two carriers count one effect down twice.
+    const Ref<Unit> other = AddZombie("zombie_walker", {2, 0, 10});
+    const auto shared = std::make_shared<Effect>(zombie);
+    shared->duration = 5;
+    EffectApplier::ApplyModifyStats(zombie, shared);
+    EffectApplier::ApplyModifyStats(other, shared);
+    const double before = shared->Remaining();
+    Frames();
+    EXPECT_NEAR(before - shared->Remaining(), 2 * engine::Time::Delta(), 1e-6);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ SharedEffect BeginOverTime(Unit& target, EffectType type, float value, float dur
 
 SharedEffect Prolong(Target target, EffectType type, float duration) {
     const SharedEffect effect = Running(target, type);
-    if (effect && duration > effect->duration) effect->durationRemain = effect->duration = duration;
+    if (effect && duration > effect->duration) effect->SetRemaining(effect->duration = duration);
     return effect;
 }
 
@@ -101,7 +101,7 @@ SharedEffect RenewSpeed(Target target, EffectType type, float Stats::*field, flo
     const float held = effect->Deltas().*field;
     if (delta > held) return effect;
     effect->duration = delta < held ? duration : std::max(effect->duration, duration);
-    effect->durationRemain = duration;
+    effect->SetRemaining(duration);
     effect->ChangeDeltas([&](Stats& deltas) { deltas.*field = delta; });
     return effect;
 }
@@ -239,11 +239,11 @@ SharedEffect EffectApplier::ApplyStun(Target target, int numTurnStun) {
 SharedEffect EffectApplier::ApplyModifyStats(Target target, SharedEffect modifyStat) {
     if (!target || !modifyStat) return nullptr;
     if (std::ranges::count(GetEffectAppliedOnTarget(target, EffectType::ModifyStat), modifyStat)) {
-        modifyStat->durationRemain =
-            std::max<double>(modifyStat->durationRemain, modifyStat->duration);
+        modifyStat->SetRemaining(std::max<double>(modifyStat->Remaining(), modifyStat->duration));
     } else {
         modifyStat->EffectType = EffectType::ModifyStat;
         effectsApplied.Rename(*modifyStat);
+        if (Unit* carrier = modifyStat->UnitApplied.Get()) carrier->NoteEffectChange();
         Attach(*target, modifyStat);
     }
     return modifyStat;

@@ -47,8 +47,8 @@ public:
 
     /// Those that meet the sphere and are `wanted` and `accepted`, as a search of the tree gives
     /// them: by the distance of their centres, and of two that are equally far the one enabled
-    /// first. `wanted` is asked of the number before the shape is looked at, `accepted` of the
-    /// member after. The list lasts until the next search.
+    /// first, so the order of the members does not show. `wanted` is asked of the number before the
+    /// shape is looked at, `accepted` of the member after. The list lasts until the next search.
     template <class Wanted, class Accepted>
     const std::vector<const Member*>& Meeting(engine::Vec3 center, float radius, Wanted wanted,
                                               Accepted accepted) const;
@@ -72,7 +72,7 @@ private:
     int ColumnOf(float x) const;
     int RowOf(float z) const;
 
-    /// In the tree's order.
+    /// In the order of the tree's records, which a search's ranking makes of no account.
     std::vector<Member> members;
     /// By cell, row after row; `cellStarts` has one more entry than there are cells.
     std::vector<Footprint> footprints;

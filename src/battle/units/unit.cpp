@@ -42,6 +42,7 @@ Ref<Unit> UnitOn(const engine::Collider& collider) {
 
 void Unit::OnCreate() {
     agent = Object().GetOrAdd<engine::Agent>();
+    walker.at = agent.Get();
     agent->radius = AgentRadius;
 }
 

@@ -32,9 +32,15 @@ enum class UnitName { None, Gatling };
 using UnitList = std::vector<engine::Ref<Unit>>;
 
 /// A unit's effects, in the order in which they were applied. Only the unit changes it, so that it
-/// can keep the sums of their deltas.
+/// can keep the sums of their deltas. The first few effects' kinds and times left are kept here
+/// too, so that a step counts them down and looks for a stun without reading the effects.
 class EffectList {
 public:
+    EffectList() = default;
+    EffectList(const EffectList& other) : effects(other.effects) { Bind(); }
+    EffectList& operator=(const EffectList&) = delete;
+    ~EffectList() { Release(); }
+
     auto begin() const { return effects.begin(); }
     auto end() const { return effects.end(); }
     std::size_t size() const { return effects.size(); }
@@ -43,16 +49,27 @@ public:
 
 private:
     friend class Unit;
-    /// After each change of the list.
-    void Note() {
-        for (std::size_t index = 0; index < first.size(); ++index) {
-            first[index] = index < effects.size() ? effects[index].get() : nullptr;
-        }
+    static constexpr std::size_t Near = 4;
+
+    /// Gives the times held here back to their effects, before each change of the list.
+    void Release();
+    /// Takes the first few's times in, after each change of the list, and their kinds.
+    void Bind();
+    void NoteKinds();
+    /// Where the time left of that effect lives, if here.
+    double* TimerAt(std::size_t index) {
+        return index < Near && (bound >> index & 1) != 0 ? &timers[index] : nullptr;
+    }
+    EffectType KindAt(std::size_t index) const {
+        return index < Near ? kinds[index] : effects[index]->EffectType;
     }
 
     std::vector<SharedEffect> effects;
-    /// The first few again, so that a step can ask for their memory without reading the list's.
-    std::array<Effect*, 4> first{};
+    std::array<double, Near> timers{};
+    std::array<EffectType, Near> kinds{};
+    /// A bit for each of the first few whose time lives here; an effect that another unit holds
+    /// too keeps its time where it was first taken in.
+    std::uint8_t bound = 0;
 };
 
 /// Whatever fights: a turret, a zombie, a wall or an archer. It holds what they share: the target
@@ -60,7 +77,57 @@ private:
 /// kind calls these in its own order from its per-frame step. Damage, healing and death reach a
 /// unit as its own events, which it listens to from its start on.
 class Unit : public engine::Component {
+    /// One life of a unit: it reads as empty once that unit has gone back to its pool.
+    class Life {
+    public:
+        Life() = default;
+        explicit Life(engine::Ref<Unit> unit) : unit(unit), number(unit ? unit->lifeNumber : 0) {}
+        Unit* Get() const {
+            Unit* found = unit.Get();
+            return found && found->lifeNumber == number ? found : nullptr;
+        }
+
+    private:
+        engine::Ref<Unit> unit;
+        unsigned number = 0;
+    };
+
+    /// Its walker, found without the entity table. A copy finds its own when it is made.
+    struct WalkerPointer {
+        engine::Agent* at = nullptr;
+        WalkerPointer() = default;
+        WalkerPointer(const WalkerPointer&) {}
+        WalkerPointer& operator=(const WalkerPointer&) { return *this; }
+    };
+
+    // What a step reads first lies at the head of the unit's own fields, since the world asks for
+    // that part of a component ahead of its update.
+    bool _isDestroyed = false;
+    /// Listeners may hear of its death before it does, and must not kill it again.
+    bool announcingDeath = false;
+    mutable bool sumsStale = false;
+
 public:
+    /// Holds a zombie still.
+    bool isStopped = false;
+
+private:
+    unsigned lifeNumber = 0;
+    WalkerPointer walker;
+
+public:
+    /// Seconds left.
+    float IsKnockBack = 0;
+    float TimeCooldownAttack = 0;
+
+private:
+    Life unitTargeting;
+
+public:
+    /// What a zombie walks to.
+    engine::Ref<engine::SceneObject> BaseTarget;
+    engine::Ref<engine::SceneObject> ContentPosTarget;
+
     /// Raising it hurts the unit. The attacker may be empty.
     engine::Event<engine::Ref<Unit>, std::int64_t, bool> OnTakeDamage;
     /// When set, it has the last word on a hit's damage.
@@ -72,7 +139,7 @@ public:
     engine::Event<Unit&> OnKillUnit;
     /// On the attacker, with the target.
     engine::Event<Unit&> OnNormalAttackHit;
-    engine::Event<> OnNormalAttackMissed, OnUnitTurn, OnTakePoison, OnTakeBurn;
+    engine::Event<> OnNormalAttackMissed;
     engine::Event<std::int64_t> OnUpdateHP, OnUpdateMaxHP, OnUpdateShield, OnUpdateAmmo;
     engine::Event<int> OnUpdateMana, OnUpdateDamage, OnUpdateDefense, OnGetExp;
     // Nothing raises these.
@@ -85,14 +152,6 @@ public:
     UnitName unitName = UnitName::None;
     int Level = 1;
     engine::Ref<Skill> SkillActive;
-    /// Seconds left.
-    float IsKnockBack = 0;
-    float TimeCooldownAttack = 0;
-    /// What a zombie walks to.
-    engine::Ref<engine::SceneObject> BaseTarget;
-    engine::Ref<engine::SceneObject> ContentPosTarget;
-    /// Holds a zombie still.
-    bool isStopped = false;
     /// Nothing sets these three. Searches for a target pass over a reviving unit.
     bool chasing = false;
     bool attacking = false;
@@ -105,8 +164,6 @@ public:
     bool ImmuneStagger = false;
     /// Killed with the object.
     std::vector<engine::Tween> tweens;
-    /// At most one of each kind.
-    EffectList Effects;
 
     virtual bool IsHero() const { return false; }
     virtual bool IsCreep() const { return false; }
@@ -191,8 +248,11 @@ public:
     void ClearEffectFx();
     /// Completes each effect, the first first, and drops them all.
     void CompleteEffects();
-    /// For an effect that it carries, whose deltas have changed.
-    void NoteEffectChange() { sumsStale = true; }
+    /// For an effect that it carries, whose deltas or kind have changed.
+    void NoteEffectChange() {
+        sumsStale = true;
+        Effects.NoteKinds();
+    }
     bool IsStunned() const { return HasEffect(EffectType::Stun); }
     bool IsPoisoned() const { return HasEffect(EffectType::Poison); }
 
@@ -272,6 +332,11 @@ public:
     /// Loops the clip on a source of the unit's own; `isDisable` removes that source.
     void PlayLoopSoundGun(const engine::AudioClip* clip, bool isDisable);
 
+    // Read by a step after the head above, together with what follows.
+    /// At most one of each kind.
+    EffectList Effects;
+    engine::Event<> OnUnitTurn, OnTakePoison, OnTakeBurn;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -286,27 +351,12 @@ protected:
     virtual void Destroyed() {}
     /// Undoes the death sequence, its pending return to the pool included.
     void Revive();
-    /// Ask for the memory that a step reads: first its own numbers, its first few effects and its
-    /// walker's entry in the entity table, then, once that entry has come, the walker.
+    /// Ask for the memory that a step reads: its own numbers and its walker.
     void FetchStepMemory() const;
-    void FetchStepMemoryNear() const;
+    /// Its walker, which is made with it on its object and goes with that object.
+    engine::Agent& Walker() const { return *walker.at; }
 
 private:
-    /// One life of a unit: it reads as empty once that unit has gone back to its pool.
-    class Life {
-    public:
-        Life() = default;
-        explicit Life(engine::Ref<Unit> unit) : unit(unit), number(unit ? unit->lifeNumber : 0) {}
-        Unit* Get() const {
-            Unit* found = unit.Get();
-            return found && found->lifeNumber == number ? found : nullptr;
-        }
-
-    private:
-        engine::Ref<Unit> unit;
-        unsigned number = 0;
-    };
-
     UnitProperties& FindProperties() const;
     void ResetBars();
     void HideBars();
@@ -342,15 +392,8 @@ private:
     }
     void PlayHeroSFX(std::string_view occasion) const;
 
-    // What a step reads in every frame lies here, next to the scalars and the effects above, so
-    // that it takes few lines of memory.
-    bool _isDestroyed = false;
-    /// Listeners may hear of its death before it does, and must not kill it again.
-    bool announcingDeath = false;
-    mutable bool sumsStale = false;
-    unsigned lifeNumber = 0;
+    // The rest of what a step reads, next to the effects and their events above.
     engine::Ref<engine::Agent> agent;
-    Life unitTargeting;
     mutable engine::Ref<UnitAnimationController> animController;
     mutable engine::Ref<UnitProperties> properties;
     mutable EffectSums sums;

@@ -45,14 +45,13 @@ void UnitCreep::OnUpdate() {
     // What follows the scan lies elsewhere in memory: asked for now, it comes during the scan.
     FetchStepMemory();
     ScanForTarget();
-    FetchStepMemoryNear();
     DoUpdateEffect();
     // Its burn or its poison may have killed it.
     if (IsDestroyed()) return;
     if (isStopped || IsStunned()) return StandStill();
     UpdateSpeed();
 
-    engine::Agent& walker = *Agent();
+    engine::Agent& walker = Walker();
     if (CheckAttackUnit()) {
         walker.Stop();
         Attack(UnitTargeting());
@@ -91,14 +90,14 @@ void UnitCreep::GetSkill() {
 }
 
 void UnitCreep::StandStill() {
-    Agent()->Stop();
-    Agent()->speed = 0;
+    Walker().Stop();
+    Walker().speed = 0;
     if (const auto animation = AnimController()) animation->PlayIdle();
 }
 
 void UnitCreep::UpdateSpeed() {
     IsKnockBack = std::max(0.0f, IsKnockBack - engine::Time::Delta());
-    Agent()->speed = IsKnockBack > 0 ? 0 : GetMoveSpeed();
+    Walker().speed = IsKnockBack > 0 ? 0 : GetMoveSpeed();
 }
 
 void UnitCreep::WalkOn() {

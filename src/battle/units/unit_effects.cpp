@@ -14,41 +14,65 @@ namespace {
 constexpr float MaxMoveSpeed = 999;
 }
 
+void EffectList::Release() {
+    for (std::size_t index = 0; index < Near; ++index) {
+        if ((bound >> index & 1) == 0) continue;
+        Effect& effect = *effects[index];
+        effect.remaining = timers[index];
+        effect.timer.at = nullptr;
+    }
+    bound = 0;
+}
+
+void EffectList::Bind() {
+    bound = 0;
+    for (std::size_t index = 0; index < Near && index < effects.size(); ++index) {
+        Effect& effect = *effects[index];
+        if (effect.timer) continue;
+        timers[index] = effect.remaining;
+        effect.timer.at = &timers[index];
+        bound = static_cast<std::uint8_t>(bound | 1u << index);
+    }
+    NoteKinds();
+}
+
+void EffectList::NoteKinds() {
+    for (std::size_t index = 0; index < Near && index < effects.size(); ++index) {
+        kinds[index] = effects[index]->EffectType;
+    }
+}
+
 bool Unit::HasEffect(EffectType type) const {
-    return std::ranges::any_of(
-        Effects, [type](const SharedEffect& effect) { return effect->EffectType == type; });
+    for (std::size_t index = 0; index < Effects.size(); ++index) {
+        if (Effects.KindAt(index) == type) return true;
+    }
+    return false;
 }
 
 void Unit::ApplyEffect(SharedEffect effect) {
-    effect->durationRemain = effect->duration;
+    effect->SetRemaining(effect->duration);
     if (HasEffect(effect->EffectType)) return;
+    Effects.Release();
     Effects.effects.push_back(std::move(effect));
-    Effects.Note();
+    Effects.Bind();
     sumsStale = true;
 }
 
 void Unit::RemoveModifyStats(const Effect& effect) {
-    if (std::erase_if(Effects.effects,
-                      [&](const SharedEffect& held) { return held.get() == &effect; }) > 0) {
-        Effects.Note();
-        sumsStale = true;
-    }
+    const auto held = std::ranges::find(Effects.effects, &effect, &SharedEffect::get);
+    if (held == Effects.effects.end()) return;
+    Effects.Release();
+    std::erase_if(Effects.effects, [&](const SharedEffect& one) { return one.get() == &effect; });
+    Effects.Bind();
+    sumsStale = true;
 }
 
 void Unit::FetchStepMemory() const {
-    const auto* from = reinterpret_cast<const char*>(&IsKnockBack);
+    const auto* from = reinterpret_cast<const char*>(&Effects);
     const auto* to = reinterpret_cast<const char*>(&stats.attackRadius);
     for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
     __builtin_prefetch(to);
-    __builtin_prefetch(&OnUnitTurn);
-    __builtin_prefetch(&engine::detail::entitySlots[agent.Id().index]);
-    for (const Effect* effect : Effects.first) {
-        if (effect) __builtin_prefetch(&effect->durationRemain, 1);
-    }
-}
-
-void Unit::FetchStepMemoryNear() const {
-    if (const engine::Agent* walker = agent.Get()) __builtin_prefetch(&walker->speed, 1);
+    if (walker.at) __builtin_prefetch(&walker.at->speed, 1);
 }
 
 void Unit::DoUpdateEffect() {
@@ -59,23 +83,32 @@ void Unit::DoUpdateEffect() {
     bool heard = anyoneHears();
     // A handler may remove effects, or all of them by killing the unit.
     for (auto index = std::ssize(Effects) - 1; index >= 0 && index < std::ssize(Effects); --index) {
-        Effect& ticking = *Effects.effects[static_cast<std::size_t>(index)];
-        const double secondsBefore = std::floor(ticking.durationRemain);
-        ticking.durationRemain -= delta;
-        // Most frames an effect only counts down, and no handler runs.
-        if (!heard && std::floor(ticking.durationRemain) == secondsBefore &&
-            ticking.durationRemain > 0) {
-            continue;
+        const auto at = static_cast<std::size_t>(index);
+        double secondsBefore = 0;
+        if (double* timer = Effects.TimerAt(at)) {
+            // Counted down here, without a read of the effect.
+            secondsBefore = std::floor(*timer);
+            *timer -= delta;
+            if (!heard && std::floor(*timer) == secondsBefore && *timer > 0) continue;
+        } else {
+            Effect& ticking = *Effects.effects[at];
+            secondsBefore = std::floor(ticking.Remaining());
+            ticking.SetRemaining(ticking.Remaining() - delta);
+            // Most frames an effect only counts down, and no handler runs.
+            if (!heard && std::floor(ticking.Remaining()) == secondsBefore &&
+                ticking.Remaining() > 0) {
+                continue;
+            }
         }
         // Kept alive for its handlers, which may take it off the list.
-        const SharedEffect effect = Effects[static_cast<std::size_t>(index)];
+        const SharedEffect effect = Effects[at];
         OnTakePoison();
         OnTakeBurn();
         OnUnitTurn();
-        if (std::floor(effect->durationRemain) != secondsBefore) {
+        if (std::floor(effect->Remaining()) != secondsBefore) {
             effect->OnActiveInterval(*this, *effect);
         }
-        if (effect->durationRemain <= 0) {
+        if (effect->Remaining() <= 0) {
             effect->Complete(*this);
             RemoveModifyStats(*effect);
         }
@@ -89,16 +122,18 @@ void Unit::ClearEffectFx() {
     for (auto effect = ending.rbegin(); effect != ending.rend(); ++effect) {
         (*effect)->Complete(*this);
     }
+    Effects.Release();
     Effects.effects.clear();
-    Effects.Note();
+    Effects.Bind();
     sumsStale = true;
 }
 
 void Unit::CompleteEffects() {
     // A copy, since each completion takes its effect off the list.
     for (const SharedEffect& effect : std::vector(Effects.effects)) effect->Complete(*this);
+    Effects.Release();
     Effects.effects.clear();
-    Effects.Note();
+    Effects.Bind();
     sumsStale = true;
 }
 

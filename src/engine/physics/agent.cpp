@@ -97,9 +97,20 @@ private:
         agent.velocity = Raised(to - from) / seconds;
         // Facing the goal rather than the step keeps a jostled crowd from twitching.
         const float maxDegrees = agent.turnSpeed * seconds;
-        agent.Object().MoveAndTurn(Raised(to, position.y), [&](Quat rotation) {
-            return Facing(rotation, Raised(heading), maxDegrees);
-        });
+        SceneObject& object = agent.Object();
+        if (!object.Parent() || object.HasRect()) {
+            object.MoveAndTurn(Raised(to, position.y), [&](Quat rotation) {
+                return Facing(rotation, Raised(heading), maxDegrees);
+            });
+            return;
+        }
+        // Below a parent the move and the turn are independent. Turning first makes the turn's
+        // pass through the children and its telling of the watchers do for both, as the move
+        // then finds everything stale already.
+        if (const auto turned = Facing(object.Rotation(), Raised(heading), maxDegrees)) {
+            object.SetRotation(*turned);
+        }
+        object.SetPosition(Raised(to, position.y));
     }
 
     Vec2 Steer(Vec2 heading, int index) const {

@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -34,7 +36,30 @@ void Body::OnDisable() {
 
 void Body::AdvanceAll(float seconds) {
     if (seconds <= 0) return;
-    bodies.ForEach([seconds](Body& body) { body.Advance(seconds); });
+    // A step is short and its memory is far away: its own fields, past its first line, and its
+    // object's place, which for a child is the third line, with the world matrix. The list is
+    // copied first so that those are asked for well ahead. A step moves its object and nothing
+    // else, so no body joins or leaves meanwhile.
+    static std::vector<Body*> due;
+    due.clear();
+    bodies.ForEach([](Body& body) { due.push_back(&body); }, [](const Body&) {},
+                   [](const Body&) {});
+    constexpr std::size_t FarAhead = 12;
+    constexpr std::size_t NearAhead = 6;
+    for (std::size_t i = 0, count = due.size(); i < count; ++i) {
+        if (i + FarAhead < count) {
+            const Body& far = *due[i + FarAhead];
+            __builtin_prefetch(&far);
+            __builtin_prefetch(&far.isKinematic);
+            __builtin_prefetch(&far.skid);
+        }
+        if (i + NearAhead < count) {
+            const auto* const object = reinterpret_cast<const char*>(&due[i + NearAhead]->Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 128);
+        }
+        due[i]->Advance(seconds);
+    }
 }
 
 void Body::Advance(float seconds) {

@@ -23,8 +23,6 @@ struct Record final : ColliderEntry, MoveWatcher {
     void OnMoved() override;
 
     btDbvtNode* leaf = nullptr;
-    /// Of its shape as it was last read.
-    Bounds bounds;
     /// A copy of its leaf's box, so that a move within it is seen without a trip to the leaf.
     Bounds fat;
     Collider::Form form;
@@ -310,10 +308,9 @@ void Buckets::ForEachNear(const Bounds& bounds, Look&& look) const {
     }
 }
 
-/// Shows `look` the bounds, the serial and the record of each collider whose box may meet the
-/// bounds, from the buckets or from the tree.
-template <class Look>
-void SearchNear(const Bounds& bounds, Look&& look) {
+/// Catches up, then tells whether a search goes to the buckets, which it fills once the searches
+/// since the last change have been shown many leaves.
+bool StartSearch() {
     CatchUp();
     if (state->lastSearch != state->changes) {
         state->lastSearch = state->changes;
@@ -323,7 +320,14 @@ void SearchNear(const Bounds& bounds, Look&& look) {
         state->buckets.Fill(state->running);
         state->filled = state->changes;
     }
-    if (state->filled == state->changes) {
+    return state->filled == state->changes;
+}
+
+/// Shows `look` the bounds, the serial and the record of each collider whose box may meet the
+/// bounds, from the buckets or from the tree.
+template <class Look>
+void SearchNear(const Bounds& bounds, Look&& look) {
+    if (StartSearch()) {
         return state->buckets.ForEachNear(bounds, [&](const Buckets::Member& member) {
             look(member.bounds, member.serial, *member.record);
         });
@@ -355,6 +359,7 @@ void ColliderTree::Add(Collider& collider) {
     Record& record = state->records[collider.slot.index];
     record.collider = &collider;
     record.serial = ++state->lastSerial;
+    record.note = {};
     ++state->changes;
     state->running.Add(record, record.place);
     state->unstarted.push_back(&record);
@@ -392,6 +397,19 @@ void ColliderTree::ForEachNearSphere(Vec3 center, float radius, const SerialTest
                    if (skip && skip(serial)) return;
                    visit(record);
                });
+}
+
+void ColliderTree::ForEachRunning(const Visit& visit) {
+    // Counted as the search of everywhere that it stands for, so the searches after it go where
+    // they would go then.
+    const bool fromBuckets = StartSearch();
+    std::size_t leaves = 0;
+    for (Record& record : state->records) {
+        if (!record.collider || !record.leaf) continue;
+        ++leaves;
+        visit(record);
+    }
+    if (!fromBuckets) state->leavesSinceChange += leaves;
 }
 
 void ColliderTree::ForEachAlong(Ray ray, float radius, float length, const Visit& visit) {

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+/// What a caller of `ColliderTree::ForEachRunning` keeps of a collider from one walk to the next,
+/// such as the owner that it found on the collider's object. It starts empty at each enabling.
+struct ColliderNote {
+    void* owner = nullptr;
+    std::uint32_t number = 0;
+    /// Tells whether the note still holds, as its writer sees it.
+    std::uint64_t mark = 0;
+};
+
 /// What is known of a collider from its enabling to its disabling.
 struct ColliderEntry {
     Collider* collider = nullptr;
@@ -15,6 +24,9 @@ struct ColliderEntry {
     Shape shape;
     /// Its centre in the last fixed step.
     Vec3 wayStart{0};
+    /// Of its shape as it was last read.
+    Bounds bounds;
+    mutable ColliderNote note;
 };
 
 /// The running colliders, in a tree of boxes that finds the few that are near a place. It hears of
@@ -36,6 +48,9 @@ public:
     /// by its serial alone, which it is asked before their entries are looked at. It may be empty.
     static void ForEachNearSphere(Vec3 center, float radius, const SerialTest& skip,
                                   const Visit& visit);
+    /// Visits all that a search of everywhere may find, in the order of their records, which
+    /// walks through memory rather than down the tree.
+    static void ForEachRunning(const Visit& visit);
 
     /// Starts the ways of the colliders that were enabled since the last call.
     static void MarkStarts();

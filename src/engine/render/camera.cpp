@@ -39,6 +39,28 @@ Rect Camera::ViewportRect() const {
     return viewport ? viewport->WorldRect() : Rect{{0, 0}, Screen::Size()};
 }
 
+// A viewport's rectangle on the screen is its own rectangle through its object's matrix: while
+// both stay, so does the rectangle, which is cheaper to compare than to work out.
+Rect Camera::ViewedArea() const {
+    const RectTransform* widget = viewport.Get();
+    if (!widget) {
+        // The area kept next is the screen's, which a widget set again must not take for its own.
+        view.viewport = nullptr;
+        return {{0, 0}, Screen::Size()};
+    }
+    const Rect local = widget->LocalRect();
+    const Mat4& matrix = widget->Object().WorldMatrix();
+    if (view.known && view.viewport == widget && view.viewportLocal == local &&
+        view.viewportMatrix == matrix) {
+        return view.area;
+    }
+    view.known = false;
+    view.viewport = widget;
+    view.viewportLocal = local;
+    view.viewportMatrix = matrix;
+    return widget->WorldRect();
+}
+
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Position());
 }
@@ -50,10 +72,34 @@ Mat4 Camera::ProjectionMatrix() const {
                : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
+const Camera::View& Camera::CurrentView() const {
+    const Vec3 position = Position();
+    const Quat rotation = Object().Rotation();
+    const Rect area = ViewedArea();
+    if (view.known && view.position == position && view.rotation == rotation && view.area == area &&
+        view.fieldOfView == fieldOfView && view.orthographicSize == orthographicSize) {
+        return view;
+    }
+    view.position = position;
+    view.rotation = rotation;
+    view.area = area;
+    view.fieldOfView = fieldOfView;
+    view.orthographicSize = orthographicSize;
+    view.known = true;
+    view.inverseRotation = glm::inverse(rotation);
+    view.size = glm::max(area.size, 1.0f);
+    view.halfHeightPerDistance = std::tan(glm::radians(fieldOfView) / 2);
+    return view;
+}
+
+// The same sums as `HalfView`, with what depends on the camera alone taken from its view.
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = glm::inverse(Object().Rotation()) * (point - Position());
-    const Rect area = ViewportRect();
-    const Vec2 half = HalfView(*this, area, seen.z);
+    const View& seenFrom = CurrentView();
+    const Vec3 seen = seenFrom.inverseRotation * (point - seenFrom.position);
+    const Rect& area = seenFrom.area;
+    const float height =
+        orthographicSize > 0 ? orthographicSize : seen.z * seenFrom.halfHeightPerDistance;
+    const Vec2 half{height * seenFrom.size.x / seenFrom.size.y, height};
     if (half.y == 0) return {area.Center(), seen.z};
     return {area.Center() + Vec2(seen) / half * area.size / 2.0f, seen.z};
 }

@@ -43,10 +43,33 @@ public:
     Ray ScreenRay(Vec2 screenPoint) const;
 
 private:
+    /// What `WorldToScreen` works out from the camera alone, kept for as long as the camera's
+    /// place, turn, lens and viewport stay as they were: a frame asks it for every bar and text.
+    struct View {
+        Vec3 position{0};
+        Quat rotation = NoRotation;
+        Rect area;
+        float fieldOfView = 0;
+        float orthographicSize = 0;
+        bool known = false;
+        /// What the viewport's rectangle on the screen was worked out from.
+        const RectTransform* viewport = nullptr;
+        Rect viewportLocal;
+        Mat4 viewportMatrix{0};
+        Quat inverseRotation = NoRotation;
+        /// The viewport's size, at least one unit a side.
+        Vec2 size{1};
+        float halfHeightPerDistance = 0;
+    };
+
     void OnEnable() override { Active().Add(*this, place); }
     void OnDisable() override { Active().Remove(place); }
+    const View& CurrentView() const;
+    /// The same as `ViewportRect`.
+    Rect ViewedArea() const;
 
     ListPlace place;
+    mutable View view;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ constexpr std::size_t SystemsPerChunk = 64;
 /// How many systems ahead a step asks for the memory of a system, and of what that points to.
 constexpr std::size_t FarAhead = 8;
 constexpr std::size_t NearAhead = 4;
+/// The same for the gather on the frame's thread, which does less with each system.
+constexpr std::size_t GatherFarAhead = 10;
+constexpr std::size_t GatherNearAhead = 5;
 
 ActiveList<ParticleSystem> systems;
 
@@ -227,18 +230,25 @@ void UpdateParticles() {
     };
     static std::vector<Due> due;
     due.clear();
-    systems.ForEach(
-        [](ParticleSystem& system) {
-            ParticleSystem::StepInput input;
-            if (!system.PrepareStep(input)) return;
-            if (input.space || !system.emitting || !system.settings.worldSpace) {
-                due.push_back({&system, input});
-            } else {
-                // A world-space root reads its matrix only when it emits, so it steps here.
-                system.Step(input);
-            }
-        },
-        fetchFar, fetchNear);
+    // The list is copied first, so that the memory is asked for further ahead than the list's own
+    // walk does. A system leaves it only by its own gather, so none is missed or visited twice.
+    static std::vector<ParticleSystem*> listed;
+    listed.clear();
+    systems.ForEach([](ParticleSystem& system) { listed.push_back(&system); },
+                    [](const ParticleSystem&) {}, [](const ParticleSystem&) {});
+    for (size_t i = 0, count = listed.size(); i < count; ++i) {
+        if (i + GatherFarAhead < count) fetchFar(*listed[i + GatherFarAhead]);
+        if (i + GatherNearAhead < count) fetchNear(*listed[i + GatherNearAhead]);
+        ParticleSystem& system = *listed[i];
+        ParticleSystem::StepInput input;
+        if (!system.PrepareStep(input)) continue;
+        if (input.space || !system.emitting || !system.settings.worldSpace) {
+            due.push_back({&system, input});
+        } else {
+            // A world-space root reads its matrix only when it emits, so it steps here.
+            system.Step(input);
+        }
+    }
 
     // A step reads the system far apart too: the same lines first, then its particles and its
     // bursts, which only those lines point to.

@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -160,19 +161,44 @@ struct Slot {
     std::shared_ptr<detail::RoutineRun> run;
     detail::RoutineRun::Alarm alarm;
     bool ended = false;
-
-    /// After each time it ran.
-    void Note() {
-        alarm = run->NextAlarm();
-        ended = !run->IsRunning();
-    }
 };
 
 /// Oldest first. It may grow under any call into a routine, so it is walked by index; only
 /// `Update` shortens it.
 std::vector<Slot> runs;
+/// By the index in `runs`: the game time at which a routine that waits for game time wakes, and
+/// for any other the lowest time, so that it is looked at more closely. A turn goes through
+/// these alone to pass the sleepers, as the slots would take five times the memory.
+std::vector<double> gameAlarms;
+/// The first slot that ended since the last turn, or none.
+std::size_t firstEnded = SIZE_MAX;
 /// Whether a routine was stopped from outside since the last turn, maybe while it slept.
 bool stoppedFromOutside = false;
+
+/// After each time the routine at `index` ran.
+void Note(std::size_t index) {
+    Slot& slot = runs[index];
+    slot.alarm = slot.run->NextAlarm();
+    slot.ended = !slot.run->IsRunning();
+    gameAlarms[index] = slot.alarm.clock == Time::Now ? slot.alarm.time : -HUGE_VAL;
+    if (slot.ended) firstEnded = std::min(firstEnded, index);
+}
+
+/// Drops the slots from `from` on that `ends` picks, keeping the order of the rest.
+template <class Ends>
+void DropFrom(std::size_t from, Ends&& ends) {
+    std::size_t kept = from;
+    for (std::size_t i = from, count = runs.size(); i < count; ++i) {
+        if (ends(runs[i])) continue;
+        if (kept != i) {
+            runs[kept] = std::move(runs[i]);
+            gameAlarms[kept] = gameAlarms[i];
+        }
+        ++kept;
+    }
+    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(kept), runs.end());
+    gameAlarms.resize(kept);
+}
 
 }  // namespace
 
@@ -251,15 +277,17 @@ void RoutineScheduler::Update() {
     const double now = Time::Now();
     const double realNow = Time::RealNow();
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
-        if (!runs[i].alarm.Rang(now, realNow)) continue;
+        if (!(now >= gameAlarms[i]) || !runs[i].alarm.Rang(now, realNow)) continue;
         detail::RoutineRun& run = *runs[i].run;  // The list may move while it runs.
         run.Advance();
-        runs[i].Note();
+        Note(i);
     }
-    const bool lookAtAll = std::exchange(stoppedFromOutside, false);
-    std::erase_if(runs, [lookAtAll](const Slot& slot) {
-        return slot.ended || (lookAtAll && !slot.run->IsRunning());
-    });
+    if (std::exchange(stoppedFromOutside, false)) {
+        DropFrom(0, [](const Slot& slot) { return slot.ended || !slot.run->IsRunning(); });
+    } else if (firstEnded < runs.size()) {
+        DropFrom(firstEnded, [](const Slot& slot) { return slot.ended; });
+    }
+    firstEnded = SIZE_MAX;
 }
 
 int RoutineScheduler::Count() {
@@ -272,9 +300,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         std::allocate_shared<detail::RoutineRun>(BlockAllocator<detail::RoutineRun>{}, owner);
     const std::size_t index = runs.size();
     runs.push_back({.run = run});
+    gameAlarms.push_back(-HUGE_VAL);
     run->Enter(std::move(routine));
     run->Advance();
-    runs[index].Note();
+    Note(index);
     RoutineHandle handle;
     handle.run = run;
     return handle;

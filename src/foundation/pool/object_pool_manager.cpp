@@ -104,8 +104,7 @@ void ObjectPoolManager::_Unspawn(SceneObject& object) {
 }
 
 std::uint64_t ObjectPoolManager::HandOutOf(const SceneObject& object) const {
-    const int pool = directory.PoolOf(object);
-    return pool < 0 ? 0 : poolList[pool].HandOutOf(object);
+    return directory.HandOutOf(object);
 }
 
 Pool* ObjectPoolManager::PoolOf(const SceneObject& object) {

@@ -21,6 +21,18 @@ int PoolDirectory::PoolOf(const SceneObject& object) const {
     return maker.generation == handle.generation ? maker.pool : -1;
 }
 
+void PoolDirectory::NoteHandOut(const SceneObject& copy, std::uint64_t handOut) {
+    const engine::Handle handle = copy.Id();
+    if (handle.index < makers.size()) makers[handle.index].handOut = handOut;
+}
+
+std::uint64_t PoolDirectory::HandOutOf(const SceneObject& object) const {
+    const engine::Handle handle = object.Id();
+    if (handle.index >= makers.size()) return 0;
+    const Maker& maker = makers[handle.index];
+    return maker.generation == handle.generation ? maker.handOut : 0;
+}
+
 SceneObject& Pool::Spawn(engine::Vec3 position, engine::Quat rotation,
                          engine::Ref<SceneObject> parent) {
     SceneObject& copy = Take();
@@ -49,6 +61,7 @@ bool Pool::Unspawn(SceneObject& object) {
     if (found == copies.end()) return false;
     Copy& copy = found->second;
     if (std::exchange(copy.handOut, 0) == 0) return true;
+    if (directory) directory->NoteHandOut(object, 0);
     activeList.erase(copy.active);
     object.SetActive(false);
     object.SetParent(parking, engine::Keep::Local);
@@ -92,6 +105,7 @@ SceneObject& Pool::Take() {
     inactiveList.pop_front();
     Copy& copy = copies[object.Id()];
     copy.handOut = ++handOuts;
+    if (directory) directory->NoteHandOut(object, copy.handOut);
     copy.active = activeList.insert(activeList.end(), object);
     return object;
 }

@@ -12,18 +12,24 @@
 namespace game {
 
 /// Which pool made each live copy, by the copy's entity slot, so that an object that is given back
-/// finds its pool without asking every pool.
+/// finds its pool without asking every pool. It also keeps each copy's hand-out, which timed
+/// releases ask for again and again.
 class PoolDirectory {
 public:
     void Note(const engine::SceneObject& copy, int pool);
     /// -1 for an object that no pool made.
     int PoolOf(const engine::SceneObject& object) const;
+    /// For a copy that `Note` got.
+    void NoteHandOut(const engine::SceneObject& copy, std::uint64_t handOut);
+    /// As its pool tells it.
+    std::uint64_t HandOutOf(const engine::SceneObject& object) const;
     void Clear() { makers.clear(); }
 
 private:
     struct Maker {
         std::uint32_t generation = 0;
         int pool = -1;
+        std::uint64_t handOut = 0;
     };
 
     std::vector<Maker> makers;

@@ -69,6 +69,26 @@ TEST_F(AgentTest, GoesOnFromWhereOtherCodePutsIt) {
     EXPECT_TRUE(StandsAt(agent, {3, 0, 1}));
 }
 
+TEST_F(AgentTest, UnderATurnedParentItWalksAndFacesAsInTheWorldAndCarriesItsChildren) {
+    // Far enough apart not to give way to each other.
+    const Vec3 apart{20, 0, 0};
+    Agent& alone = Walker(Vec3{1, 0, 2} + apart, Vec3{6, 0, -3} + apart);
+    SceneObject& holder = CreateObject("Holder", {4, 0, -2});
+    holder.SetEulerAngles({0, 70, 0});
+    Agent& held = Walker({1, 0, 2}, {6, 0, -3});
+    held.Object().SetParent(holder);
+    held.Object().SetPosition({1, 0, 2});
+    SceneObject& hand = held.Object().AddChild("Hand", {0, 1, 0.5f});
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames();
+        // Read as an animator would, so that the next move has to reach it.
+        const Vec3 expected = held.Position() + held.Object().Rotation() * Vec3{0, 1, 0.5f};
+        ASSERT_LT(Distance(hand.Position(), expected), 1e-4f) << frame;
+        ASSERT_LT(Distance(held.Position() + apart, alone.Position()), 1e-4f) << frame;
+        ASSERT_LT(Angle(held.Object().Forward(), alone.Object().Forward()), 0.01f) << frame;
+    }
+}
+
 TEST_F(AgentTest, ADisabledAgentForgetsItsDestinationAndTakesNoRoom) {
     Agent& parked = Walker({0, 0, 1}, {9, 0, 1});
     Agent& passer = Walker({0, 0, 0}, {0, 0, 10});

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using Queries = test::EngineTest;
 
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
@@ -66,6 +67,51 @@ TEST_F(Queries, SeeEveryChangeOfPlaceAndActivityAtOnce) {
     EXPECT_THAT(Names(OverlapSphere({548, 0, 0}, 1)), ElementsAre("other"));
     other.SetParent({}, Keep::Local);
     EXPECT_THAT(Names(OverlapSphere({50, 0, 0}, 1)), ElementsAre("other"));
+}
+
+TEST_F(Queries, SeeACrowdThatMovedAllAtOnceWhereItWent) {
+    // A crowd of roots and children, of turned shapes, and some with two on one object.
+    SceneObject& group = CreateObject("group");
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 place{static_cast<float>(i % 20), 0, static_cast<float>(i / 20)};
+        SceneObject& walker = i % 2 ? group.AddChild(fmt::format("w{}", i), place)
+                                    : CreateObject(fmt::format("w{}", i), place);
+        if (i % 3 == 0) {
+            walker.Add<CapsuleCollider>(0.3f, 1.6f);
+        } else if (i % 3 == 1) {
+            walker.Add<SphereCollider>(0.25f);
+        } else {
+            walker.Add<BoxCollider>(Vec3{0.2f, 0.4f, 1.2f});
+        }
+        if (i % 50 == 0) walker.Add<SphereCollider>(0.1f).center = {0, 0, 0.5f};
+        crowd.push_back(&walker);
+    }
+    const Vec3 center{6, 0, 7};
+    const auto expected = [&] {
+        std::vector<std::string> names;
+        for (SceneObject* walker : crowd) {
+            for (const auto& component : walker->Components()) {
+                const auto* collider = dynamic_cast<const Collider*>(component.get());
+                if (!collider || !Overlap(collider->WorldShape(), Shape::Sphere(center, 2))) {
+                    continue;
+                }
+                names.push_back(walker->name);
+            }
+        }
+        return names;
+    };
+    ASSERT_THAT(Names(OverlapSphere(center, 2)), UnorderedElementsAreArray(expected()));
+    for (int step = 1; step <= 3; ++step) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            const float turn = 0.7f * static_cast<float>(step * i);
+            crowd[i]->MoveAndTurn(
+                crowd[i]->Position() + Vec3{0.4f * std::sin(turn), 0, 0.3f},
+                [&](Quat) { return std::optional{AngleAxis(60 * turn, engine::Up)}; });
+        }
+        group.MoveBy({0.1f, 0, -0.2f});
+        EXPECT_THAT(Names(OverlapSphere(center, 2)), UnorderedElementsAreArray(expected())) << step;
+    }
 }
 
 /// A long run of searches between two moves is answered from buckets, not from the tree.

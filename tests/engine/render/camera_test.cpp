@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <functional>
+
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
@@ -26,6 +28,49 @@ TEST_F(CameraTest, ProjectsIntoItsViewportAndBack) {
         EXPECT_LT(Distance(camera.ScreenToWorld(seen), point), 1e-3f);
         const Ray ray = camera.ScreenRay(seen);
         EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-2f);
+    }
+}
+
+// It keeps what it works out from its own place and lens: each change must still show at once.
+TEST_F(CameraTest, ProjectsAfterEveryChangeOfItsOwn) {
+    RectTransform& area = AddWidget(CreateCanvas("Canvas"), "Area", {900, 700}).Rect();
+    SceneObject& rig = CreateObject("Rig");
+    Camera& camera = rig.AddChild("Camera", {0, 20, -10}).Add<Camera>();
+    camera.Object().LookAt({0, 0, 0});
+    const Vec3 point{3, 1, 2};
+    // A camera that has projected nothing yet knows nothing to keep.
+    const auto fresh = [&] {
+        Camera& twin = CreateObject("Twin").Add<Camera>();
+        twin.Object().SetPosition(camera.Position());
+        twin.Object().SetRotation(camera.Object().Rotation());
+        twin.fieldOfView = camera.fieldOfView;
+        twin.orthographicSize = camera.orthographicSize;
+        twin.viewport = camera.viewport;
+        const Vec3 seen = twin.WorldToScreen(point);
+        DestroyNow(twin.Object());
+        return seen;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            rig.SetPosition({4, 0, 1});
+        },
+        [&] {
+            rig.RotateBy({0, 30, 0});
+        },
+        [&] { camera.fieldOfView = 35; },
+        [&] { camera.viewport = &area; },
+        [&] {
+            area.SetSize({500, 800});
+        },
+        [&] { camera.orthographicSize = 9; },
+        // Off the widget and back onto it, which has stayed as it was.
+        [&] { camera.viewport = {}; },
+        [&] { camera.viewport = &area; },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(camera.WorldToScreen(point), fresh());
     }
 }
 
