@@ -6,25 +6,14 @@
 
 #include <unistd.h>
 
+#include "engine/core/memory.h"
+
 namespace engine {
 namespace {
 
 constexpr const char* Settings = "GLIBC_TUNABLES";
 constexpr std::string_view LargePagesSetting = "glibc.malloc.hugetlb";
 constexpr const char* SystemModeFile = "/sys/kernel/mm/transparent_hugepage/enabled";
-
-/// Under the address sanitiser the heap is the sanitiser's, and the setting does nothing.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool OwnHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool OwnHeap = false;
-#else
-constexpr bool OwnHeap = true;
-#endif
-#else
-constexpr bool OwnHeap = true;
-#endif
 
 }  // namespace
 
@@ -41,7 +30,8 @@ std::optional<std::string> LargePageSettings(const char* settings, std::string_v
 }
 
 void StartOnLargePages(const char* const* argv) {
-    if constexpr (!OwnHeap) return;
+    // Under the address sanitiser the heap is the sanitiser's, and the setting does nothing.
+    if constexpr (AddressSanitized) return;
 #ifdef __GLIBC__
     std::ifstream modeFile(SystemModeFile);
     const std::string mode{std::istreambuf_iterator<char>(modeFile), {}};

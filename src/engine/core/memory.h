@@ -4,6 +4,20 @@
 
 namespace engine {
 
+/// Whether the address sanitiser runs the heap. g++ says so by a macro, clang only through
+/// `__has_feature`.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitized = true;
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+
 /// Gives the system back the pages of the heap that nothing holds, wherever they lie. For when a
 /// scene has gone: the next one would otherwise be laid around the holes of the last, and each
 /// change of scene would leave the game larger.
@@ -15,18 +29,8 @@ void ReturnFreedMemory();
 /// `GiveBackBlock` takes the size that was asked for.
 ///
 /// Under the address sanitiser none is kept, so that it sees every block freed and every use of
-/// one after it was given back. g++ says so by a macro, clang only through `__has_feature`.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool KeepsBlocks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool KeepsBlocks = false;
-#else
-inline constexpr bool KeepsBlocks = true;
-#endif
-#else
-inline constexpr bool KeepsBlocks = true;
-#endif
+/// one after it was given back.
+inline constexpr bool KeepsBlocks = !AddressSanitized;
 void* TakeBlock(std::size_t size);
 void GiveBackBlock(void* block, std::size_t size) noexcept;
 
