@@ -68,6 +68,7 @@ private:
     /// A walker's step worked out ahead: what `Walk` would do, given where it stood at the survey.
     struct Step {
         const Agent* agent = nullptr;
+        const SceneObject* object = nullptr;
         /// Empty for a root.
         const SceneObject* parent = nullptr;
         Quat parentRotation = NoRotation;
@@ -98,7 +99,7 @@ private:
             const Vec3 position = agent.Position();
             if (MayWalk(agent)) {
                 walkers.push_back(static_cast<int>(discs.size()));
-                steps.push_back({.agent = &agent, .from = position});
+                steps.push_back({.agent = &agent, .object = &agent.Object(), .from = position});
             }
             discs.push_back({Flat(position), agent.radius});
         });
@@ -124,7 +125,7 @@ private:
         bool parentPlain = true;
         Quat parentRotation = NoRotation;
         for (Step& step : steps) {
-            const SceneObject& object = step.agent->Object();
+            const SceneObject& object = *step.object;
             if (object.HasRect()) continue;
             const SceneObject* parent = object.Parent().Get();
             if (parent && parent != knownParent) {
@@ -144,7 +145,7 @@ private:
             step.ready = true;
         }
         for (const Step& step : steps) {
-            if (std::ranges::find(ancestors, &step.agent->Object()) == ancestors.end()) continue;
+            if (std::ranges::find(ancestors, step.object) == ancestors.end()) continue;
             for (Step& each : steps) each.ready = false;
             return;
         }
@@ -171,7 +172,7 @@ private:
         step.moves = true;
         step.velocity = Raised(to - from) / seconds;
         step.to = Raised(to, step.from.y);
-        const Quat own = agent.Object().LocalRotation();
+        const Quat own = step.object->LocalRotation();
         const Quat facing = step.parent ? step.parentRotation * own : own;
         const auto turned = Facing(facing, Raised(heading), agent.turnSpeed * seconds);
         step.turns = turned.has_value();
@@ -242,7 +243,9 @@ private:
         if (nextStep == steps.size() || walkers[nextStep] != index) return nullptr;
         // The moves miss the cache on objects that lie apart: ask for those a few walkers on.
         if (nextStep + FetchAhead < steps.size()) {
-            steps[nextStep + FetchAhead].agent->Object().FetchLocalTransform();
+            const char* far = reinterpret_cast<const char*>(steps[nextStep + FetchAhead].object);
+            __builtin_prefetch(far, 1);
+            __builtin_prefetch(far + 64);
         }
         const Step& step = steps[nextStep];
         return step.ready && step.agent == &agent ? &step : nullptr;
@@ -256,7 +259,8 @@ private:
 
     /// Agents to a piece of the parallel work: a push and a step cost a few dozen distances.
     static constexpr std::size_t PushGrain = 64;
-    static constexpr std::size_t FetchAhead = 4;
+    /// Walkers ahead of the one that moves: its first two lines, the transform and the watchers.
+    static constexpr std::size_t FetchAhead = 6;
 
     Vec2 groundMin{0};
     Vec2 groundMax{0};
