@@ -179,8 +179,9 @@ private:
         if (turned) step.turned = *turned;
         if (!step.parent) return;
         // What setting the turn and the place works out from the parent, which stays put.
-        if (turned)
+        if (turned) {
             step.localTurned = glm::normalize(glm::conjugate(step.parentRotation) * *turned);
+        }
         step.localTo = step.parent->ToLocal(step.to);
     }
 
@@ -232,6 +233,7 @@ private:
             });
             return;
         }
+        // Read as `Walk` reads it, for what the reading keeps on the object and its parent.
         object.Rotation();
         if (step.turns) object.SetLocalRotation(step.localTurned);
         object.SetLocalPosition(step.localTo);
