@@ -57,13 +57,6 @@ protected:
         return AlliesWithin(center, radius, [](std::uint32_t) { return true; });
     }
 
-    /// Whether a search of the crowd counts the member among the allies of `owner`, who is
-    /// passed as read beforehand so that searches may run side by side.
-    bool IsAlly(const UnitCrowd::Member& member, const Unit* owner) const {
-        return member.unit != owner &&
-               (hostileTag.empty() || member.unit->Object().tag != hostileTag);
-    }
-
 private:
     void ResignAsActiveSkill();
     UnitList AlliesAmong(const std::vector<engine::Ref<engine::Collider>>& colliders) const;
@@ -88,7 +81,10 @@ UnitList Skill::AlliesWithin(engine::Vec3 center, float radius, Wanted wanted,
         return allies;
     }
     const Unit* const owner = Owner.Get();
-    const auto isAlly = [&](const UnitCrowd::Member& member) { return IsAlly(member, owner); };
+    const auto isAlly = [&](const UnitCrowd::Member& member) {
+        return member.unit != owner &&
+               (hostileTag.empty() || member.unit->Object().tag != hostileTag);
+    };
     for (const UnitCrowd::Member* ally : crowd->Meeting(center, radius, wanted, isAlly)) {
         allies.push_back(ally->unit);
         if (numbers) numbers->push_back(ally->number);

@@ -75,7 +75,6 @@ std::uint32_t UnitCrowd::NumberOf(const Unit& unit) {
 
 void UnitCrowd::Take() {
     const std::uint64_t forgotten = TheRun().forgotten;
-    ++looks;
     members.clear();
     prints.clear();
     float maxX = -Everywhere, maxZ = -Everywhere;

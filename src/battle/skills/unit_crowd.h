@@ -45,26 +45,13 @@ public:
     /// until the end of the game, by which sets of objects are kept as bits.
     static std::uint32_t NumberOf(const Unit& unit);
 
-    /// Room for a search. Searches with rooms of their own may run side by side.
-    class Room;
-
     /// Those that meet the sphere and are `wanted` and `accepted`, as a search of the tree gives
     /// them: by the distance of their centres, and of two that are equally far the one enabled
     /// first, so the order of the members does not show. `wanted` is asked of the number before the
     /// shape is looked at, `accepted` of the member after. The list lasts until the next search.
     template <class Wanted, class Accepted>
     const std::vector<const Member*>& Meeting(engine::Vec3 center, float radius, Wanted wanted,
-                                              Accepted accepted) const {
-        return Meeting(center, radius, wanted, accepted, ownRoom);
-    }
-    /// The same in `room`, where the list lasts until its next search.
-    template <class Wanted, class Accepted>
-    const std::vector<const Member*>& Meeting(engine::Vec3 center, float radius, Wanted wanted,
-                                              Accepted accepted, Room& room) const;
-
-    /// Counts the looks at the tree from the start of the game: a search's result holds as long as
-    /// this stays the same.
-    std::uint64_t LookNumber() const { return looks; }
+                                              Accepted accepted) const;
 
 private:
     /// The part of a member's bounds on the ground, which a search looks at first.
@@ -99,25 +86,14 @@ private:
     std::vector<Footprint> prints;
     std::vector<std::uint32_t> cellOf, next;
 
-    std::uint64_t looks = 0;
-
-public:
-    class Room {
-        friend class UnitCrowd;
-        std::vector<Ranked> ranked;
-        std::vector<const Member*> found;
-    };
-
-private:
-    mutable Room ownRoom;
+    mutable std::vector<Ranked> ranked;
+    mutable std::vector<const Member*> found;
 };
 
 template <class Wanted, class Accepted>
 const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 center, float radius,
-                                                                Wanted wanted, Accepted accepted,
-                                                                Room& room) const {
-    std::vector<Ranked>& ranked = room.ranked;
-    std::vector<const Member*>& found = room.found;
+                                                                Wanted wanted,
+                                                                Accepted accepted) const {
     ranked.clear();
     found.clear();
     if (members.empty()) return found;
