@@ -338,10 +338,6 @@ public:
     engine::Event<> OnUnitTurn, OnTakePoison, OnTakeBurn;
 
 protected:
-    /// `ScanForTarget` for a unit whose `FindNearTarget` and `GetDistance` are these of `Unit`: an
-    /// opponent beyond its reach is not measured.
-    void ScanForTargetInReach();
-
     void OnCreate() override;
     void OnStart() override;
     void OnFixedUpdate() override;

@@ -13,11 +13,6 @@ namespace game {
 using engine::Ref;
 using engine::Vec3;
 
-namespace {
-/// On the square of a radius, for an opponent that lies clearly beyond it.
-constexpr double ReachMargin = 1.001;
-}  // namespace
-
 bool Unit::TargetAvailable() const {
     const Unit* target = unitTargeting.Get();
     return target && target->IsTargetable();
@@ -38,37 +33,6 @@ void Unit::ScanForTarget() {
 
     const Ref<Unit> pick = FindNearTarget(candidates);
     if (pick && GetDistance(Position(), pick->Position()) < GetAtkRadius()) SetUnitTargeting(pick);
-}
-
-void Unit::ScanForTargetInReach() {
-    if (TargetAvailable() || !IsLive()) return;
-    unitTargeting = {};
-
-    // Only the nearest opponent may be taken, and only when it is within the radius; so one that
-    // is clearly farther cannot be the one taken, and the rest are left to the plain scan. The
-    // margin is far wider than the rounding of a distance.
-    static UnitList candidates;
-    candidates.clear();
-    const Vec3 position = Position();
-    float radius = 0;
-    double farthest = -1;
-    for (const Ref<Unit>& opponent :
-         IsHero() ? SpawnManager::GetActiveCreepList() : SpawnManager::GetActiveHeroList()) {
-        if (!opponent || !opponent->IsTargetable()) continue;
-        if (farthest < 0) {
-            radius = GetAtkRadius();
-            // Nothing lies within a radius that is not above 0.
-            if (!(radius > 0)) return;
-            farthest = static_cast<double>(radius) * radius * ReachMargin;
-        }
-        const Vec3 offset = opponent->Position() - position;
-        if (static_cast<double>(glm::dot(offset, offset)) > farthest) continue;
-        candidates.push_back(opponent);
-    }
-    if (candidates.empty()) return;
-
-    const Ref<Unit> pick = FindNearTarget(candidates);
-    if (pick && GetDistance(Position(), pick->Position()) < radius) SetUnitTargeting(pick);
 }
 
 Ref<Unit> Unit::FindNearTarget(const UnitList& candidates) const {

@@ -11,14 +11,6 @@ public:
     bool IsSummon = false;
 
     bool IsCreep() const override { return true; }
-    void ScanForTarget() override { ScanForTargetInReach(); }
-    // Final, since its scan counts on them.
-    engine::Ref<Unit> FindNearTarget(const UnitList& candidates) const final {
-        return Unit::FindNearTarget(candidates);
-    }
-    float GetDistance(engine::Vec3 unitPosition, engine::Vec3 targetPosition) const final {
-        return Unit::GetDistance(unitPosition, targetPosition);
-    }
     void Initialized() override;
     bool CheckAttackBase() const override;
     /// One with an area attack also lands that, when its arms come down.
