@@ -23,6 +23,9 @@ constexpr std::size_t ReadsOnPool = 128;
 constexpr std::size_t ReadsPerChunk = 48;
 /// The parents under which colliders are read on the pool, such as the crowd's, are few.
 constexpr std::size_t MostParents = 8;
+/// How far into a round a child is sought for each of them: the children of one parent are mostly
+/// moved together, so one of each is near the front, and the list is not walked twice.
+constexpr std::size_t ParentSearch = 32;
 
 /// A running collider's entry, with its leaf in the tree. It hears its object move.
 struct Record final : ColliderEntry, MoveWatcher {
@@ -93,6 +96,11 @@ private:
 enum class Reading : std::uint8_t { LeafHolds, Refit, LeftForCaller };
 
 struct State {
+    // A leaf that outgrows its box goes back in near where it was, not from the top: walkers move
+    // little between two refits, and a walk down the whole tree for each costs more than the
+    // searches lose.
+    State() { tree.m_lkhd = 1; }
+
     btDbvt tree;
     Buckets buckets;
     /// Grows with every enabling, disabling and move of a collider, and with every fixed step.
@@ -234,8 +242,9 @@ void ReadyParents(std::size_t from, std::size_t to) {
     std::vector<Handle>& ready = state->readyParents;
     ready.clear();
     const std::vector<Handle>& plain = state->plainParents;
-    for (std::size_t i = from; i < to && ready.size() < plain.size(); ++i) {
-        if (i + 8 < to) FetchRecord(*stale[i + 8]);
+    const std::size_t end = std::min(to, from + ParentSearch);
+    for (std::size_t i = from; i < end && ready.size() < plain.size(); ++i) {
+        if (i + 8 < end) FetchRecord(*stale[i + 8]);
         Record& record = *stale[i];
         if (!record.collider || !record.turns || record.sharesObject || !record.stale) continue;
         if (!Holds(plain, record.parent) || Holds(ready, record.parent)) continue;
