@@ -615,7 +615,9 @@ void ColliderTree::Step(const std::function<void(std::size_t)>& count,
     state->lastSearch = state->changes;
     state->leavesSinceChange = 0;
     count(triggers.size());
-    ForEachInParallel(triggers.size(), 1, [&](std::size_t begin, std::size_t end) {
+    // In a small crowd the searches are over before the pool would have woken.
+    const std::size_t grain = state->running.Size() < ReadsOnPool ? triggers.size() : 1;
+    ForEachInParallel(triggers.size(), grain, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) visitTrigger(*triggers[i], i);
     });
     for (Record* trigger : triggers) trigger->wayStart = trigger->shape.center;
