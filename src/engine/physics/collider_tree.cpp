@@ -262,8 +262,14 @@ void ReadyParents(std::size_t from, std::size_t to) {
 /// pool from the next round on.
 void NoteParent(const Record& record) {
     std::vector<Handle>& parents = state->parents;
-    if (record.parent == Handle{} || parents.size() >= MostParents) return;
-    if (Holds(parents, record.parent)) return;
+    if (record.parent == Handle{} || Holds(parents, record.parent)) return;
+    if (parents.size() >= MostParents) {
+        // Those of a scene that has gone make room for the next one's.
+        const auto gone = [](Handle parent) { return !detail::Resolve(parent); };
+        std::erase_if(parents, gone);
+        std::erase_if(state->plainParents, gone);
+        if (parents.size() >= MostParents) return;
+    }
     parents.push_back(record.parent);
     if (IsPlain(record.parent)) state->plainParents.push_back(record.parent);
 }
