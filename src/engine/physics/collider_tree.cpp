@@ -566,7 +566,14 @@ void ColliderTree::ForEachRunning(const Visit& visit) {
     // they would go then.
     const bool fromBuckets = StartSearch();
     std::size_t leaves = 0;
-    for (Record& record : state->records) {
+    std::deque<Record>& records = state->records;
+    for (std::size_t i = 0, count = records.size(); i < count; ++i) {
+        // What a walk reads of an entry spans three lines, which the pool may have written last.
+        if (i + 4 < count) {
+            const char* ahead = reinterpret_cast<const char*>(&records[i + 4]);
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
+        Record& record = records[i];
         if (!record.collider || !record.leaf) continue;
         ++leaves;
         visit(record);
