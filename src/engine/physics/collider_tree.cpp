@@ -126,6 +126,7 @@ struct State {
     std::vector<Handle> readyParents;
     /// Those of a step, kept for their room.
     std::vector<Record*> triggers;
+    std::vector<Record*> refits;
     std::uint64_t lastSerial = 0;
 };
 
@@ -190,8 +191,11 @@ void Refit(Record& record) {
     record.fat = BoundsOf(record.leaf->volume);
 }
 
-void Refresh(Record& record) {
-    if (Read(record)) Refit(record);
+/// Refits at once, or notes the record in `later` when there is one.
+void Refresh(Record& record, std::vector<Record*>* later) {
+    if (!Read(record)) return;
+    if (later) return later->push_back(&record);
+    Refit(record);
 }
 
 /// What a refresh reads first of a collider and its object, asked for a few records ahead.
@@ -276,7 +280,7 @@ void NoteParent(const Record& record) {
 
 /// Reads the stale records from `from` on, side by side, all but those that the caller must read
 /// itself; then refits their leaves in the order of the list, as one read after another would.
-void CatchUpOnPool(std::size_t from) {
+void CatchUpOnPool(std::size_t from, std::vector<Record*>* later) {
     std::vector<Record*>& stale = state->stale;
     const std::size_t to = stale.size();
     std::vector<Reading>& readings = state->readings;
@@ -299,18 +303,25 @@ void CatchUpOnPool(std::size_t from) {
         Record& record = *stale[i];
         switch (readings[i - from]) {
             case Reading::LeafHolds: break;
-            case Reading::Refit: Refit(record); break;
+            case Reading::Refit:
+                if (later) {
+                    later->push_back(&record);
+                } else {
+                    Refit(record);
+                }
+                break;
             case Reading::LeftForCaller:
                 record.stale = false;
                 if (!record.collider) break;
-                Refresh(record);
+                Refresh(record, later);
                 NoteParent(record);
                 break;
         }
     }
 }
 
-void CatchUp() {
+/// With `later`, the leaves are not refitted but the records that need it noted there, in order.
+void CatchUp(std::vector<Record*>* later = nullptr) {
     std::vector<Record*>& stale = state->stale;
     if (stale.empty()) return;
     // A crowd's moves are read on the pool. Those that a read there leaves for this thread may
@@ -318,7 +329,7 @@ void CatchUp() {
     std::size_t from = 0;
     while (stale.size() - from >= ReadsOnPool) {
         const std::size_t to = stale.size();
-        CatchUpOnPool(from);
+        CatchUpOnPool(from, later);
         from = to;
     }
     // By index: reading a transform may settle a layout, which moves more.
@@ -328,7 +339,7 @@ void CatchUp() {
         if (i + 2 < stale.size()) FetchObject(*stale[i + 2]);
         Record& record = *stale[i];
         record.stale = false;
-        if (record.collider) Refresh(record);
+        if (record.collider) Refresh(record, later);
     }
     state->stale.clear();
 }
@@ -606,32 +617,48 @@ void ColliderTree::Step(const std::function<void(std::size_t)>& count,
             if (record.onLayout || record.collider->FormNow() != record.form) record.OnMoved();
         },
         FetchRecord, FetchCollider);
-    CatchUp();
-    state->tree.optimizeIncremental(1);
+    // The tree is not searched again in the step, so its leaves are refitted beside the searches.
+    std::vector<Record*>& refits = state->refits;
+    refits.clear();
+    CatchUp(&refits);
+    const auto refitAll = [&] {
+        for (Record* record : refits) Refit(*record);
+        state->tree.optimizeIncremental(1);
+    };
 
     // The triggers' searches share the buckets, filled on the way.
     std::vector<Record*>& triggers = state->triggers;
     triggers.clear();
     state->buckets.Clear();
     state->running.ForEach([&](Record& record) {
-        if (record.leaf) state->buckets.Add(record);
-        if (record.leaf && record.isTrigger) {
+        // Those that the refits will leave without a leaf.
+        const bool hidden = !IsFinite(record.bounds);
+        if (!hidden) state->buckets.Add(record);
+        if (!hidden && record.isTrigger) {
             triggers.push_back(&record);
         } else {
             record.wayStart = record.shape.center;
         }
     });
-    if (triggers.empty()) return;
+    if (triggers.empty()) return refitAll();
     state->buckets.Sort();
     state->filled = state->changes;
     // As the first search would note it, so that the searches of the visits note nothing.
     state->lastSearch = state->changes;
     state->leavesSinceChange = 0;
     count(triggers.size());
-    // In a small crowd the searches are over before the pool would have woken.
-    const std::size_t grain = state->running.Size() < ReadsOnPool ? triggers.size() : 1;
-    ForEachInParallel(triggers.size(), grain, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) visitTrigger(*triggers[i], i);
+    // The first piece is the refits; a visit reads nothing that they write. In a small crowd the
+    // searches are over before the pool would have woken.
+    const std::size_t pieces = triggers.size() + 1;
+    const std::size_t grain = state->running.Size() < ReadsOnPool ? pieces : 1;
+    ForEachInParallel(pieces, grain, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i == 0) {
+                refitAll();
+            } else {
+                visitTrigger(*triggers[i - 1], i - 1);
+            }
+        }
     });
     for (Record* trigger : triggers) trigger->wayStart = trigger->shape.center;
 }

@@ -58,7 +58,8 @@ public:
     static void MarkStarts();
     /// Reads every collider anew, tells `count` how many triggers there are, visits them, then
     /// starts every way afresh. The triggers are in the order of enabling, but the visits run side
-    /// by side on the pool: one may search with `ForEachNear` and write only what is its own.
+    /// by side on the pool, and beside the tree's refits: one may search with `ForEachNear` and
+    /// write only what is its own.
     static void Step(const std::function<void(std::size_t triggers)>& count,
                      const TriggerVisit& visitTrigger);
     static void Reset();
