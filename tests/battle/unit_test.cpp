@@ -96,6 +96,25 @@ TEST_F(UnitTest, TakesATargetInsideItsRadiusAndKeepsItUntilItIsPooled) {
     EXPECT_EQ(scanFrom(1), turret);
 }
 
+TEST_F(UnitTest, TakesTheNearestOpponentOnlyWhenThatIsInsideItsRadius) {
+    const Ref<Unit> first = AddTurret("gatling_turret", 1, 0);
+    const Ref<Unit> second = AddTurret("gatling_turret", 1, 0);
+    const float radius = zombie->GetAtkRadius();
+    const auto scanBetween = [&](float toFirst, float toSecond) {
+        zombie->SetUnitTargeting({});
+        zombie->Object().SetPosition({});
+        first->Object().SetPosition(engine::Right * toFirst);
+        second->Object().SetPosition(engine::Forward * toSecond);
+        zombie->ScanForTarget();
+        return zombie->UnitTargeting();
+    };
+    EXPECT_EQ(scanBetween(radius + 5, radius - 0.01f), second);
+    EXPECT_EQ(scanBetween(radius - 0.01f, radius + 5), first);
+    EXPECT_EQ(scanBetween(radius / 2, radius / 3), second);
+    EXPECT_EQ(scanBetween(radius / 3, radius / 3), first);
+    EXPECT_FALSE(scanBetween(radius, radius * 1.0001f));
+}
+
 TEST_F(UnitTest, ABlowUnderWayLandsAfterItsAttackerDied) {
     const Ref<Unit> victim = AddZombie();
     zombie->AttackMelee(victim, 7);

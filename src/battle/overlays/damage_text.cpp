@@ -253,9 +253,19 @@ private:
 }  // namespace
 
 void DamageText::OnCreate() {
-    const auto labels = Object().GetAllInChildren<Label>();
-    entries.reserve(labels.size());
-    for (const Ref<Label>& label : labels) entries.push_back({label, label->color});
+    const SceneObject& object = Object();
+    // Most texts are one object: their labels are listed without a list of their own first.
+    if (object.ChildCount() == 0) {
+        for (const auto& component : object.Components()) {
+            if (auto* label = dynamic_cast<Label*>(component.get())) {
+                entries.push_back({label, label->color});
+            }
+        }
+    } else {
+        const auto labels = object.GetAllInChildren<Label>();
+        entries.reserve(labels.size());
+        for (const Ref<Label>& label : labels) entries.push_back({label, label->color});
+    }
     // For good: leaving a list that holds every unit and every text would mean searching it.
     GameEventPublisher::OnEndBattleE.Add(this, &DamageText::OnGameOver);
 }

@@ -7,18 +7,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-UnitList LiveOpponentsOf(Ref<Unit> shooter) {
-    if (!shooter) return {};
-    UnitList opponents =
-        shooter->IsHero() ? SpawnManager::GetActiveCreepList() : SpawnManager::GetActiveHeroList();
-    std::erase_if(opponents, [](const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); });
-    return opponents;
-}
-
-}  // namespace
-
 void AreaProjectile::OnEnable() {
     Projectile::OnEnable();
     isHited = false;
@@ -27,12 +15,24 @@ void AreaProjectile::OnEnable() {
 void AreaProjectile::ExplodeAt(Vec3 center) {
     isHited = true;
     ShakeCamera();
-    const UnitList opponents = LiveOpponentsOf(Shooter());
-    if (opponents.empty()) return;
+    const Ref<Unit> shooter = Shooter();
+    if (!shooter) return;
+    const UnitList& opponents =
+        shooter->IsHero() ? SpawnManager::GetActiveCreepList() : SpawnManager::GetActiveHeroList();
 
+    // Those caught are all chosen before the first is hit: a hit moves nobody, and the units that
+    // a death brings come after the blast.
     const float radius = AOERange + AOERange * bonusAOERange / 100;
+    bool anyLive = false;
+    UnitList caught;
     for (const Ref<Unit>& unit : opponents) {
-        if (unit && Distance(unit->Position(), center) < radius) OnCaughtInBlast(*unit);
+        if (!unit || unit->IsDestroyed()) continue;
+        anyLive = true;
+        if (Distance(unit->Position(), center) < radius) caught.push_back(unit);
+    }
+    if (!anyLive) return;
+    for (const Ref<Unit>& unit : caught) {
+        if (unit) OnCaughtInBlast(*unit);
     }
     if (const auto blast = ObjectPoolManager::Spawn(hitFxPrefab, center, NoRotation, hitVFXTime)) {
         blast->SetLocalScale(radius * defaultRocketScale);

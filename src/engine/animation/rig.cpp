@@ -142,9 +142,6 @@ void Rig::Show(float progress, float weight) {
 void Rig::Gather(float progress, float weight, PoseWrites& writes) {
     PoseParts(progress, weight, FindBones(),
               [&](std::size_t, const Pose& pose, Pose::Channels channels, SceneObject& object) {
-                  // Asked for here, the part's memory is near when the poses are made on another
-                  // thread soon after.
-                  __builtin_prefetch(&object);
                   writes.writes.push_back({&object, pose, channels});
               });
 }

@@ -41,6 +41,8 @@ private:
     std::optional<Vec3> destination;
     Vec3 velocity{0};
     bool stopped = false;
+    /// Its object had another agent when it was enabled.
+    bool sharesObject = false;
     ListPlace place;
 };
 

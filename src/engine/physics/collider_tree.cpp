@@ -7,6 +7,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/core/workers.h"
 #include "engine/scene/move_watcher.h"
 
 namespace engine {
@@ -17,6 +18,14 @@ constexpr float Slack = 0.2f;
 /// Far beyond what rounding makes of a shape's distance, so a collider whose box is this much
 /// farther from a sphere than its radius surely misses it.
 constexpr float SureMargin = 1e-2f;
+/// Fewer stale colliders than this are read on the calling thread alone.
+constexpr std::size_t ReadsOnPool = 128;
+constexpr std::size_t ReadsPerChunk = 48;
+/// The parents under which colliders are read on the pool, such as the crowd's, are few.
+constexpr std::size_t MostParents = 8;
+/// How far into a round a child is sought for each of them: the children of one parent are mostly
+/// moved together, so one of each is near the front, and the list is not walked twice.
+constexpr std::size_t ParentSearch = 32;
 
 /// A running collider's entry, with its leaf in the tree. It hears its object move.
 struct Record final : ColliderEntry, MoveWatcher {
@@ -32,6 +41,12 @@ struct Record final : ColliderEntry, MoveWatcher {
     /// without a second trip to every collider.
     bool isTrigger = false;
     bool stale = false;
+    /// Whether another collider may be on its object, whose transform the two would read at once.
+    bool sharesObject = false;
+    /// Whether its shape reads the object's rotation as well as its matrix.
+    bool turns = false;
+    /// Of its object, as last read.
+    Handle parent;
     ListPlace place;
 };
 
@@ -77,7 +92,15 @@ private:
     std::vector<int> next;
 };
 
+/// What a read of a stale record on the pool came to.
+enum class Reading : std::uint8_t { LeafHolds, Refit, LeftForCaller };
+
 struct State {
+    // A leaf that outgrows its box goes back in near where it was, not from the top: walkers move
+    // little between two refits, and a walk down the whole tree for each costs more than the
+    // searches lose.
+    State() { tree.m_lkhd = 1; }
+
     btDbvt tree;
     Buckets buckets;
     /// Grows with every enabling, disabling and move of a collider, and with every fixed step.
@@ -94,8 +117,16 @@ struct State {
     /// These two may hold records that were given up since.
     std::vector<Record*> stale;
     std::vector<Record*> unstarted;
+    /// By place in `stale`, from the first that went to the pool.
+    std::vector<Reading> readings;
+    /// The parents of colliders' objects that were read on this thread, those among them that no
+    /// layout moves, and those of these whose children may be read side by side in this round.
+    std::vector<Handle> parents;
+    std::vector<Handle> plainParents;
+    std::vector<Handle> readyParents;
     /// Those of a step, kept for their room.
     std::vector<Record*> triggers;
+    std::vector<Record*> refits;
     std::uint64_t lastSerial = 0;
 };
 
@@ -129,17 +160,27 @@ void RemoveLeaf(Record& record) {
     if (record.leaf) state->tree.remove(std::exchange(record.leaf, nullptr));
 }
 
-void Refresh(Record& record) {
+bool IsFinite(const Bounds& bounds) {
+    return std::isfinite(glm::dot(bounds.Size(), Vec3{1}));
+}
+
+/// Reads the collider and its object anew, and tells whether its leaf must change.
+bool Read(Record& record) {
     record.isTrigger = record.collider->isTrigger;
     record.shape = record.collider->WorldShape();
     record.form = record.collider->FormNow();
     record.onLayout = record.collider->Object().HasRect();
-    const Bounds bounds = record.shape.WorldBounds();
-    record.bounds = bounds;
-    // One box that is not a number would hide the others of its branch.
-    if (!std::isfinite(glm::dot(bounds.Size(), Vec3{1}))) return RemoveLeaf(record);
+    record.parent = record.collider->Object().Parent().Id();
+    record.bounds = record.shape.WorldBounds();
+    return !IsFinite(record.bounds) || !record.leaf || !Contains(record.fat, record.bounds);
+}
 
-    if (record.leaf && Contains(record.fat, bounds)) return;
+/// Brings the leaf to the bounds that were read.
+void Refit(Record& record) {
+    const Bounds& bounds = record.bounds;
+    // One box that is not a number would hide the others of its branch.
+    if (!IsFinite(bounds)) return RemoveLeaf(record);
+
     btDbvtVolume volume = VolumeOf(bounds);
     volume.Expand({Slack, Slack, Slack});
     if (record.leaf) {
@@ -148,6 +189,13 @@ void Refresh(Record& record) {
         record.leaf = state->tree.insert(volume, &record);
     }
     record.fat = BoundsOf(record.leaf->volume);
+}
+
+/// Refits at once, or notes the record in `later` when there is one.
+void Refresh(Record& record, std::vector<Record*>* later) {
+    if (!Read(record)) return;
+    if (later) return later->push_back(&record);
+    Refit(record);
 }
 
 /// What a refresh reads first of a collider and its object, asked for a few records ahead.
@@ -166,16 +214,132 @@ void FetchObject(const Record& record) {
     for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
 }
 
-void CatchUp() {
+bool Holds(const std::vector<Handle>& handles, Handle handle) {
+    return std::ranges::find(handles, handle) != handles.end();
+}
+
+/// Neither it nor any of its parents has a rectangle, so no layout moves it or what lies below it.
+bool IsPlain(Handle handle) {
+    const auto* object = dynamic_cast<const SceneObject*>(detail::Resolve(handle));
+    if (!object) return false;
+    for (; object; object = object->Parent().Get()) {
+        if (object->HasRect()) return false;
+    }
+    return true;
+}
+
+/// Whether a read of the record touches nothing that another's does, nor moves anything. An
+/// object's transform is worked out from its own fields and those of its parents, which a read
+/// settles and marks: a root's alone, or one of a parent whose mark and transform are already up.
+bool ReadsAlone(const Record& record) {
+    if (record.sharesObject) return false;
+    const SceneObject& object = record.collider->Object();
+    if (object.HasRect()) return false;
+    const Handle parent = object.Parent().Id();
+    return parent == Handle{} || Holds(state->readyParents, parent);
+}
+
+/// Readies the known parents for reads of their children side by side: the read of a child settles
+/// its parent and marks it, as reads of the others would.
+void ReadyParents(std::size_t from, std::size_t to) {
     std::vector<Record*>& stale = state->stale;
+    std::vector<Handle>& ready = state->readyParents;
+    ready.clear();
+    const std::vector<Handle>& plain = state->plainParents;
+    const std::size_t end = std::min(to, from + ParentSearch);
+    for (std::size_t i = from; i < end && ready.size() < plain.size(); ++i) {
+        if (i + 8 < end) FetchRecord(*stale[i + 8]);
+        Record& record = *stale[i];
+        if (!record.collider || !record.turns || record.sharesObject || !record.stale) continue;
+        if (!Holds(plain, record.parent) || Holds(ready, record.parent)) continue;
+        if (record.collider->Object().HasRect()) continue;
+        record.stale = false;
+        state->readings[i - from] = Read(record) ? Reading::Refit : Reading::LeafHolds;
+        // It may have moved to another parent since it was last read.
+        if (Holds(plain, record.parent) && !Holds(ready, record.parent) && IsPlain(record.parent)) {
+            ready.push_back(record.parent);
+        }
+    }
+}
+
+/// Notes the parent of one that was read on this thread, so that its siblings may be read on the
+/// pool from the next round on.
+void NoteParent(const Record& record) {
+    std::vector<Handle>& parents = state->parents;
+    if (record.parent == Handle{} || Holds(parents, record.parent)) return;
+    if (parents.size() >= MostParents) {
+        // Those of a scene that has gone make room for the next one's.
+        const auto gone = [](Handle parent) { return !detail::Resolve(parent); };
+        std::erase_if(parents, gone);
+        std::erase_if(state->plainParents, gone);
+        if (parents.size() >= MostParents) return;
+    }
+    parents.push_back(record.parent);
+    if (IsPlain(record.parent)) state->plainParents.push_back(record.parent);
+}
+
+/// Reads the stale records from `from` on, side by side, all but those that the caller must read
+/// itself; then refits their leaves in the order of the list, as one read after another would.
+void CatchUpOnPool(std::size_t from, std::vector<Record*>* later) {
+    std::vector<Record*>& stale = state->stale;
+    const std::size_t to = stale.size();
+    std::vector<Reading>& readings = state->readings;
+    readings.assign(to - from, Reading::LeftForCaller);
+    ReadyParents(from, to);
+    ForEachInParallel(to - from, ReadsPerChunk, [&](std::size_t begin, std::size_t end) {
+        const std::size_t last = from + end;
+        for (std::size_t i = from + begin; i < last; ++i) {
+            if (i + 6 < last) FetchRecord(*stale[i + 6]);
+            if (i + 4 < last) FetchCollider(*stale[i + 4]);
+            if (i + 2 < last) FetchObject(*stale[i + 2]);
+            Record& record = *stale[i];
+            if (readings[i - from] != Reading::LeftForCaller) continue;
+            if (!record.collider || !ReadsAlone(record)) continue;
+            record.stale = false;
+            readings[i - from] = Read(record) ? Reading::Refit : Reading::LeafHolds;
+        }
+    });
+    for (std::size_t i = from; i < to; ++i) {
+        Record& record = *stale[i];
+        switch (readings[i - from]) {
+            case Reading::LeafHolds: break;
+            case Reading::Refit:
+                if (later) {
+                    later->push_back(&record);
+                } else {
+                    Refit(record);
+                }
+                break;
+            case Reading::LeftForCaller:
+                record.stale = false;
+                if (!record.collider) break;
+                Refresh(record, later);
+                NoteParent(record);
+                break;
+        }
+    }
+}
+
+/// With `later`, the leaves are not refitted but the records that need it noted there, in order.
+void CatchUp(std::vector<Record*>* later = nullptr) {
+    std::vector<Record*>& stale = state->stale;
+    if (stale.empty()) return;
+    // A crowd's moves are read on the pool. Those that a read there leaves for this thread may
+    // settle a layout, which moves more: the next round takes those.
+    std::size_t from = 0;
+    while (stale.size() - from >= ReadsOnPool) {
+        const std::size_t to = stale.size();
+        CatchUpOnPool(from, later);
+        from = to;
+    }
     // By index: reading a transform may settle a layout, which moves more.
-    for (std::size_t i = 0; i < stale.size(); ++i) {
+    for (std::size_t i = from; i < stale.size(); ++i) {
         if (i + 6 < stale.size()) FetchRecord(*stale[i + 6]);
         if (i + 4 < stale.size()) FetchCollider(*stale[i + 4]);
         if (i + 2 < stale.size()) FetchObject(*stale[i + 2]);
         Record& record = *stale[i];
         record.stale = false;
-        if (record.collider) Refresh(record);
+        if (record.collider) Refresh(record, later);
     }
     state->stale.clear();
 }
@@ -360,6 +524,15 @@ void ColliderTree::Add(Collider& collider) {
     record.collider = &collider;
     record.serial = ++state->lastSerial;
     record.note = {};
+    record.sharesObject = false;
+    record.turns = !dynamic_cast<const SphereCollider*>(&collider);
+    for (const auto& component : collider.Object().Components()) {
+        const auto* other = dynamic_cast<const Collider*>(component.get());
+        if (other && other != &collider && other->slot.index >= 0) {
+            state->records[other->slot.index].sharesObject = true;
+            record.sharesObject = true;
+        }
+    }
     ++state->changes;
     state->running.Add(record, record.place);
     state->unstarted.push_back(&record);
@@ -404,7 +577,14 @@ void ColliderTree::ForEachRunning(const Visit& visit) {
     // they would go then.
     const bool fromBuckets = StartSearch();
     std::size_t leaves = 0;
-    for (Record& record : state->records) {
+    std::deque<Record>& records = state->records;
+    for (std::size_t i = 0, count = records.size(); i < count; ++i) {
+        // What a walk reads of an entry spans three lines, which the pool may have written last.
+        if (i + 4 < count) {
+            const char* ahead = reinterpret_cast<const char*>(&records[i + 4]);
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
+        Record& record = records[i];
         if (!record.collider || !record.leaf) continue;
         ++leaves;
         visit(record);
@@ -425,7 +605,8 @@ void ColliderTree::MarkStarts() {
     state->unstarted.clear();
 }
 
-void ColliderTree::Step(const Visit& visitTrigger) {
+void ColliderTree::Step(const std::function<void(std::size_t)>& count,
+                        const TriggerVisit& visitTrigger) {
     // The fields of a collider that stands still are read anew.
     ++state->changes;
     state->running.ForEach(
@@ -436,28 +617,50 @@ void ColliderTree::Step(const Visit& visitTrigger) {
             if (record.onLayout || record.collider->FormNow() != record.form) record.OnMoved();
         },
         FetchRecord, FetchCollider);
-    CatchUp();
-    state->tree.optimizeIncremental(1);
+    // The tree is not searched again in the step, so its leaves are refitted beside the searches.
+    std::vector<Record*>& refits = state->refits;
+    refits.clear();
+    CatchUp(&refits);
+    const auto refitAll = [&] {
+        for (Record* record : refits) Refit(*record);
+        state->tree.optimizeIncremental(1);
+    };
 
     // The triggers' searches share the buckets, filled on the way.
     std::vector<Record*>& triggers = state->triggers;
     triggers.clear();
     state->buckets.Clear();
     state->running.ForEach([&](Record& record) {
-        if (record.leaf) state->buckets.Add(record);
-        if (record.leaf && record.isTrigger) {
+        // Those that the refits will leave without a leaf.
+        const bool hidden = !IsFinite(record.bounds);
+        if (!hidden) state->buckets.Add(record);
+        if (!hidden && record.isTrigger) {
             triggers.push_back(&record);
         } else {
             record.wayStart = record.shape.center;
         }
     });
-    if (triggers.empty()) return;
+    if (triggers.empty()) return refitAll();
     state->buckets.Sort();
     state->filled = state->changes;
-    for (Record* trigger : triggers) {
-        visitTrigger(*trigger);
-        trigger->wayStart = trigger->shape.center;
-    }
+    // As the first search would note it, so that the searches of the visits note nothing.
+    state->lastSearch = state->changes;
+    state->leavesSinceChange = 0;
+    count(triggers.size());
+    // The first piece is the refits; a visit reads nothing that they write. In a small crowd the
+    // searches are over before the pool would have woken.
+    const std::size_t pieces = triggers.size() + 1;
+    const std::size_t grain = state->running.Size() < ReadsOnPool ? pieces : 1;
+    ForEachInParallel(pieces, grain, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i == 0) {
+                refitAll();
+            } else {
+                visitTrigger(*triggers[i - 1], i - 1);
+            }
+        }
+    });
+    for (Record* trigger : triggers) trigger->wayStart = trigger->shape.center;
 }
 
 void ColliderTree::Reset() {

@@ -35,6 +35,8 @@ class ColliderTree {
 public:
     using Visit = std::function<void(const ColliderEntry&)>;
     using SerialTest = std::function<bool(std::uint64_t serial)>;
+    /// Shown a trigger and its place among those of the step.
+    using TriggerVisit = std::function<void(const ColliderEntry& trigger, std::size_t index)>;
 
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
@@ -54,8 +56,12 @@ public:
 
     /// Starts the ways of the colliders that were enabled since the last call.
     static void MarkStarts();
-    /// Reads every collider anew, visits the triggers, then starts every way afresh.
-    static void Step(const Visit& visitTrigger);
+    /// Reads every collider anew, tells `count` how many triggers there are, visits them, then
+    /// starts every way afresh. The triggers are in the order of enabling, but the visits run side
+    /// by side on the pool, and beside the tree's refits: one may search with `ForEachNear` and
+    /// write only what is its own.
+    static void Step(const std::function<void(std::size_t triggers)>& count,
+                     const TriggerVisit& visitTrigger);
     static void Reset();
 };
 

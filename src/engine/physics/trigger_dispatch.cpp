@@ -67,9 +67,24 @@ void FindContactsOf(const ColliderEntry& trigger, std::vector<Contact>& found) {
     });
 }
 
+/// The contacts of each trigger of a step, found side by side. Kept for their room.
+std::vector<std::vector<Contact>> foundByTrigger;
+
 /// Sorted by key, into an empty list.
 void FindContacts(std::vector<Contact>& found) {
-    ColliderTree::Step([&](const ColliderEntry& trigger) { FindContactsOf(trigger, found); });
+    std::size_t triggers = 0;
+    ColliderTree::Step(
+        [&](std::size_t count) {
+            triggers = count;
+            if (foundByTrigger.size() < count) foundByTrigger.resize(count);
+            for (std::size_t i = 0; i < count; ++i) foundByTrigger[i].clear();
+        },
+        [&](const ColliderEntry& trigger, std::size_t index) {
+            FindContactsOf(trigger, foundByTrigger[index]);
+        });
+    for (std::size_t i = 0; i < triggers; ++i) {
+        found.insert(found.end(), foundByTrigger[i].begin(), foundByTrigger[i].end());
+    }
     std::ranges::sort(found, {}, [](const Contact& c) {
         return std::pair{c.Key(), c.trigger.serial};
     });

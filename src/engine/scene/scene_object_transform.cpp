@@ -39,7 +39,9 @@ Quat SceneObject::Rotation() const {
     if (worldRotationStale) {
         if (parent) {
             worldRotation = parent->Rotation() * localRotation;
-            parent->freshRotationBelow = true;
+            // Stored only when it changes, so that the children of one parent may be read side by
+            // side once it is up.
+            if (!parent->freshRotationBelow) parent->freshRotationBelow = true;
         } else {
             worldRotation = localRotation;
         }
@@ -65,7 +67,7 @@ const Mat4& SceneObject::WorldMatrix() const {
         local[3] = Vec4{localPosition, 1};
         if (parent) {
             worldMatrix = parent->WorldMatrix() * local;
-            parent->freshMatrixBelow = true;
+            if (!parent->freshMatrixBelow) parent->freshMatrixBelow = true;
         } else {
             worldMatrix = local;
         }

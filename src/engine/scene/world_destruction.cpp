@@ -21,6 +21,8 @@ struct Sentence {
 std::vector<Sentence> sentences;
 /// Destroyed, but in memory to the end of the frame.
 std::vector<std::unique_ptr<Entity>> graveyard;
+/// The graveyard being freed.
+std::vector<std::unique_ptr<Entity>> freeing;
 /// A scene has been destroyed since the graveyard was last freed.
 bool sceneGone = false;
 
@@ -152,7 +154,9 @@ void World::DestroyScene() {
 }
 
 void World::FreeDestroyed() {
-    std::exchange(graveyard, {}).clear();
+    // Taken out first, since a destructor may bury more; both lists keep their room.
+    freeing.swap(graveyard);
+    freeing.clear();
     // Only now has the scene's memory been freed.
     if (std::exchange(sceneGone, false)) ReturnFreedMemory();
 }

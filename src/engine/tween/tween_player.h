@@ -31,6 +31,8 @@ public:
     bool relative = false;
     /// A sequence drives it, and not the scheduler.
     bool nested = false;
+    /// `KillTweensOf` finds it by its subject.
+    bool listed = false;
     Loop loop = Loop::Restart;
     Ease ease = Ease::OutQuad;
     int passes = 1;

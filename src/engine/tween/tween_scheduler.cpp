@@ -69,6 +69,7 @@ std::vector<TweenPlayer*>& PlayersOf(Handle target) {
 }
 
 void ForgetTarget(TweenPlayer& player) {
+    if (!player.listed) return;
     auto& byTarget = TheRegistry().byTarget;
     const auto entry = byTarget.find(player.Subject());
     if (entry == byTarget.end()) return;
@@ -84,7 +85,10 @@ TweenBatch::TweenBatch() {
 
 Tween detail::Schedule(std::unique_ptr<TweenPlayer> player, bool changesSubject) {
     Registry& registry = TheRegistry();
-    if (changesSubject) PlayersOf(player->Subject()).push_back(player.get());
+    if (changesSubject) {
+        PlayersOf(player->Subject()).push_back(player.get());
+        player->listed = true;
+    }
     return Tween(registry.players.emplace_back(std::move(player))->Id());
 }
 

@@ -89,6 +89,24 @@ TEST_F(AgentTest, UnderATurnedParentItWalksAndFacesAsInTheWorldAndCarriesItsChil
     }
 }
 
+TEST_F(AgentTest, AWalkerUnderAWalkerOrSharingItsObjectStepsFromWhereTheOtherLeftIt) {
+    Agent& carrier = Walker({0, 0, 0}, {0, 0, 50});
+    Agent& carried = Walker({0, 0, 0}, {1000, 0, 0});
+    carried.Object().SetParent(carrier.Object());
+    carried.Object().SetLocalPosition({5, 0, 0});
+    Run(1);
+    EXPECT_TRUE(StandsAt(carrier, {0, 0, 2}));
+    EXPECT_TRUE(StandsAt(carried, {7, 0, 2}));
+
+    // Both walk the one object, each from where the other put it.
+    Agent& pair = Walker({20, 0, 0}, {20, 0, 50});
+    Agent& second = pair.Object().Add<Agent>();
+    second.speed = 2;
+    second.SetDestination({20, 0, 50});
+    Run(1);
+    EXPECT_GT(pair.Position().z, 2.5f);
+}
+
 TEST_F(AgentTest, ADisabledAgentForgetsItsDestinationAndTakesNoRoom) {
     Agent& parked = Walker({0, 0, 1}, {9, 0, 1});
     Agent& passer = Walker({0, 0, 0}, {0, 0, 10});

@@ -1,3 +1,4 @@
+#include "engine/core/workers.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -27,6 +28,11 @@ struct Listener : Component {
 
 struct Flier : Component {
     void OnUpdate() override { Object().MoveBy({0, 0, 10}); }
+};
+
+struct Drifter : Component {
+    Vec3 pace{0};
+    void OnUpdate() override { Object().MoveBy(pace); }
 };
 
 class Triggers : public test::EngineTest {
@@ -207,6 +213,50 @@ TEST_F(Triggers, ATurnedAndScaledBoxNoticesCapsulesAndBoxesAtItsEdge) {
     CreateObject("crate", cone.Right() * 1.15f).Add<BoxCollider>();
     CreateObject("far crate", cone.Right() * 1.25f).Add<BoxCollider>();
     EXPECT_THAT(HeardInAWhile(), ElementsAre("cone>in", "cone>crate"));
+}
+
+TEST_F(Triggers, ACrowdIsHeardAlikeHoweverManyThreadsReadIt) {
+    const int threadsBefore = ParallelThreads();
+    std::vector<std::string> heardBefore;
+    for (const int threads : {1, 4}) {
+        SetParallelThreads(threads);
+        // Enough of them to be read on the pool: most under a parent that drifts itself, some at
+        // the root, one with a second collider, and balls among the capsules.
+        SceneObject& crowd = CreateObject("crowd");
+        crowd.Add<Drifter>().pace = {0.01f, 0, 0};
+        std::vector<SceneObject*> all{&crowd};
+        for (int i = 0; i < 300; ++i) {
+            const Vec3 at{static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20) - 7};
+            SceneObject& zombie = Zombie("z" + std::to_string(i), at);
+            if (i % 3 != 0) zombie.SetParent(&crowd);
+            if (i % 7 == 0) zombie.Get<CapsuleCollider>()->SetEnabled(false);
+            if (i % 7 == 0) zombie.Add<SphereCollider>(0.4f);
+            zombie.Add<Drifter>().pace = {i % 2 ? 0.3f : -0.3f, 0, 0};
+            all.push_back(&zombie);
+        }
+        all[5]->Add<SphereCollider>(0.2f).center = {0, 1, 0};
+        all.push_back(&Trigger("zone", {0, 0, 0}, 3));
+        SceneObject& bullet = Trigger("bullet", {2.5f, 1, -12});
+        bullet.Add<Flier>();
+        all.push_back(&bullet);
+
+        Frames(12);
+        const auto told = [&](std::string_view what) {
+            return std::ranges::count_if(
+                heard, [&](const std::string& line) { return line.starts_with(what); });
+        };
+        EXPECT_GT(told("zone>"), 10) << threads << " threads";
+        EXPECT_GT(told("zone<"), 10) << threads << " threads";
+        EXPECT_GT(told("bullet>"), 0) << threads << " threads";
+        if (threads == 1) {
+            heardBefore = std::exchange(heard, {});
+        } else {
+            EXPECT_EQ(heard, heardBefore);
+        }
+        // Children before their parent.
+        for (auto object = all.rbegin(); object != all.rend(); ++object) DestroyNow(**object);
+    }
+    SetParallelThreads(threadsBefore);
 }
 
 }  // namespace
