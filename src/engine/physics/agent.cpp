@@ -155,19 +155,34 @@ private:
         return !agent.stopped && agent.destination && agent.speed > 0;
     }
 
+    /// Where a walker standing at `from` gets to in `seconds`, and the way to its goal; nothing
+    /// once it is there.
+    struct Leg {
+        Vec2 to;
+        Vec2 heading;
+    };
+
+    std::optional<Leg> LegFrom(const Agent& agent, Vec2 from, int index, float seconds) const {
+        const Vec2 way = glm::clamp(Flat(*agent.destination), groundMin, groundMax) - from;
+        const float distance = glm::length(way);
+        if (!(distance > ArrivalDistance)) return std::nullopt;
+
+        const float stride = agent.speed * seconds;
+        const Vec2 heading = way / distance;
+        const Vec2 step = distance <= stride ? way : Steer(heading, index) * stride;
+        // One that stands outside the ground gets no farther out, but does not jump back in.
+        const Vec2 to =
+            glm::clamp(from + step, glm::min(groundMin, from), glm::max(groundMax, from));
+        return Leg{to, heading};
+    }
+
     /// The sums of `Walk`, which only read.
     void WorkOut(Step& step, int index, float seconds) const {
         const Agent& agent = *step.agent;
         const Vec2 from = Flat(step.from);
-        const Vec2 way = glm::clamp(Flat(*agent.destination), groundMin, groundMax) - from;
-        const float distance = glm::length(way);
-        if (!(distance > ArrivalDistance)) return;
-
-        const float stride = agent.speed * seconds;
-        const Vec2 heading = way / distance;
-        const Vec2 stepped = distance <= stride ? way : Steer(heading, index) * stride;
-        const Vec2 to =
-            glm::clamp(from + stepped, glm::min(groundMin, from), glm::max(groundMax, from));
+        const auto leg = LegFrom(agent, from, index, seconds);
+        if (!leg) return;
+        const auto [to, heading] = *leg;
 
         step.moves = true;
         step.velocity = Raised(to - from) / seconds;
@@ -192,16 +207,9 @@ private:
 
         const Vec3 position = agent.Position();
         const Vec2 from = Flat(position);
-        const Vec2 way = glm::clamp(Flat(*agent.destination), groundMin, groundMax) - from;
-        const float distance = glm::length(way);
-        if (!(distance > ArrivalDistance)) return;
-
-        const float stride = agent.speed * seconds;
-        const Vec2 heading = way / distance;
-        const Vec2 step = distance <= stride ? way : Steer(heading, index) * stride;
-        // One that stands outside the ground gets no farther out, but does not jump back in.
-        const Vec2 to =
-            glm::clamp(from + step, glm::min(groundMin, from), glm::max(groundMax, from));
+        const auto leg = LegFrom(agent, from, index, seconds);
+        if (!leg) return;
+        const auto [to, heading] = *leg;
 
         agent.velocity = Raised(to - from) / seconds;
         // Facing the goal rather than the step keeps a jostled crowd from twitching.
