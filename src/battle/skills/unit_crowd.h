@@ -15,6 +15,10 @@ class Unit;
 /// cells on the ground. The skills' steps of a frame neither move nor enable any collider, so one
 /// look at the tree serves all their searches, however many stand in each.
 class UnitCrowd {
+    /// Of a search's radius, by which a footprint may lie beyond it on the ground and still be
+    /// looked at closely.
+    static constexpr float FootprintSlack = 1e-2f;
+
 public:
     struct Member {
         engine::Shape shape;
@@ -86,6 +90,8 @@ private:
     std::vector<Footprint> prints;
     std::vector<std::uint32_t> cellOf, next;
 
+    /// Places in `footprints` of those that a search looks at closely.
+    mutable std::vector<std::uint32_t> nearby;
     mutable std::vector<Ranked> ranked;
     mutable std::vector<const Member*> found;
 };
@@ -100,23 +106,34 @@ const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 cen
     const engine::Shape sphere = engine::Shape::Sphere(center, radius);
     const float margin = radius + reach;
     const int left = ColumnOf(center.x - margin), right = ColumnOf(center.x + margin);
-    const int near = RowOf(center.z - margin), far = RowOf(center.z + margin);
-    for (int row = near; row <= far; ++row) {
+    const int nearRow = RowOf(center.z - margin), farRow = RowOf(center.z + margin);
+    // Footprints farther from the centre on the ground than this cannot meet the sphere; the
+    // slack is wider than the skin of a shape's test and the rounding of its bounds.
+    const float within = radius + FootprintSlack * std::max(1.0f, radius);
+    const float withinSquared = within * within;
+    // A first pass keeps the wanted footprints that are near enough to be looked at closely; most
+    // of those in the cells are not, and the pass decides that without a branch on the distance.
+    nearby.resize(footprints.size());
+    std::size_t kept = 0;
+    for (int row = nearRow; row <= farRow; ++row) {
         const std::uint32_t* starts = &cellStarts[static_cast<std::size_t>(row * columns)];
         for (std::uint32_t at = starts[left]; at < starts[right + 1]; ++at) {
             const Footprint& print = footprints[at];
-            if (print.maxX < center.x - radius || print.minX > center.x + radius ||
-                print.maxZ < center.z - radius || print.minZ > center.z + radius) {
-                continue;
-            }
             if (!wanted(print.number)) continue;
-            const Member& member = members[print.member];
-            if (!engine::Overlap(member.shape, sphere) || !accepted(member)) {
-                continue;
-            }
-            ranked.push_back(
-                {engine::Distance(center, member.shape.center), member.serial, &member});
+            const float dx = std::max(std::max(print.minX - center.x, center.x - print.maxX), 0.0f);
+            const float dz = std::max(std::max(print.minZ - center.z, center.z - print.maxZ), 0.0f);
+            const bool inBox =
+                (print.maxX >= center.x - radius) & (print.minX <= center.x + radius) &
+                (print.maxZ >= center.z - radius) & (print.minZ <= center.z + radius);
+            const bool inCircle = dx * dx + dz * dz <= withinSquared;
+            nearby[kept] = at;
+            kept += static_cast<std::size_t>(inBox & inCircle);
         }
+    }
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Member& member = members[footprints[nearby[i]].member];
+        if (!engine::Overlap(member.shape, sphere) || !accepted(member)) continue;
+        ranked.push_back({engine::Distance(center, member.shape.center), member.serial, &member});
     }
     std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.serial < b.serial;
