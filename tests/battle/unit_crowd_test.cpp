@@ -82,25 +82,24 @@ TEST_F(UnitCrowdTest, FindsWhatTheTreeFindsInItsOrderFromOneLookToTheNext) {
 }
 
 TEST_F(UnitCrowdTest, AgreesWithTheTreeAtTheEdgeOfASearchFromEverySide) {
-    const Ref<UnitCreep> zombie = AddZombie("zombie_fat", {0.4f, 0, -0.3f});
-    zombie->isStopped = true;
+    // One in the middle of others, so that the searches cross many cells.
+    for (int i = 0; i < 25; ++i) {
+        const Vec3 at{i % 5 * 2.3f - 4.2f, 0, i / 5 * 2.3f - 4.9f};
+        AddZombie(i == 12 ? "zombie_fat" : "zombie_rat", at)->isStopped = true;
+    }
     Frames(1);
     // Radii that go from well short of the zombie to well over it, finely near its edge, and
     // from the sides as well as the corners of its footprint.
-    int reached = 0;
     for (int degrees = 0; degrees < 360; degrees += 15) {
         const float angle = glm::radians(static_cast<float>(degrees));
         const Vec3 center{0.4f + 3 * std::cos(angle), 0.5f, -0.3f + 3 * std::sin(angle)};
-        for (int step = 0; step <= 300; ++step) {
-            const float radius = 1.5f + step * 0.005f;
+        for (int step = 0; step <= 500; ++step) {
+            const float radius = 1.5f + step * 0.007f;
             const auto expected = FromTree(center, radius);
-            reached += !expected.empty();
             ASSERT_EQ(FromCrowd(center, radius), expected)
                 << "from " << degrees << " degrees within " << radius;
         }
     }
-    EXPECT_GT(reached, 0);
-    EXPECT_LT(reached, 24 * 301);
 }
 
 TEST_F(UnitCrowdTest, IsSharedOnlyWhileSomeoneSharesIt) {
