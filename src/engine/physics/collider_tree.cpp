@@ -17,6 +17,9 @@ namespace {
 
 /// A leaf is this much larger than its collider, so a walker seldom changes the tree.
 constexpr float Slack = 0.2f;
+/// And this much more ahead on the way that it went since its last refit. The triggers' searches
+/// look at the colliders themselves, so only the tree's own searches see more leaves.
+constexpr float Ahead = 0.8f;
 /// Far beyond what rounding makes of a shape's distance, so a collider whose box is this much
 /// farther from a sphere than its radius surely misses it.
 constexpr float SureMargin = 1e-2f;
@@ -39,6 +42,8 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// A copy of its leaf's box, so that a move within it is seen without a trip to the leaf.
     Bounds fat;
+    /// The centre of its shape when its leaf was last fitted.
+    Vec3 refitAt{0};
     Collider::Form form;
     /// A layout may move the object as its place is read, so it is read at every step.
     bool onLayout = false;
@@ -211,11 +216,21 @@ void Refit(Record& record) {
 
     btDbvtVolume volume = VolumeOf(bounds);
     volume.Expand({Slack, Slack, Slack});
+    const Vec3 center = bounds.Center();
     if (record.leaf) {
+        // A walker keeps to its way: its leaf reaches further ahead on it, so that it outgrows
+        // the leaf less often.
+        const Vec3 way = center - record.refitAt;
+        const float length = Length(way);
+        if (length > 0 && std::isfinite(length)) {
+            const Vec3 reach = way * (Ahead / length);
+            volume.SignedExpand({reach.x, reach.y, reach.z});
+        }
         state->tree.update(record.leaf, volume);
     } else {
         record.leaf = state->tree.insert(volume, &record);
     }
+    record.refitAt = center;
     record.fat = BoundsOf(record.leaf->volume);
 }
 
