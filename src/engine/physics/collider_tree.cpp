@@ -601,8 +601,11 @@ void Split(Record& trigger, std::vector<Piece>& pieces) {
 
 void VisitPiece(const Piece& piece, std::size_t index, const ColliderTree::TriggerVisit& visit) {
     share = piece.share;
+    // Whatever the visit does, the thread's later searches see all.
+    const struct Leave {
+        ~Leave() { share = {}; }
+    } leave;
     visit(*piece.trigger, index);
-    share = {};
 }
 
 int TakeSlot() {
