@@ -119,6 +119,39 @@ TEST_F(ParticleSystemTest, FallsDownTheWorldAndFollowsItsObjectOnlyInLocalSpace)
     }
 }
 
+TEST_F(ParticleSystemTest, EffectsDeepInTurnedModelsStartWhereTheyAreAndFallDownTheWorld) {
+    // Enough of them to be stepped side by side, each below a tree that nothing has read.
+    std::vector<const ParticleSystem*> effects;
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& root = CreateObject("Model", {static_cast<float>(i), 0, 0});
+        root.SetEulerAngles({0, 0, 90});
+        SceneObject& part = root.AddChild("Part", {0, 1, 0});
+        part.SetLocalScale(2);
+        effects.push_back(&part.AddChild("Effect", {1, 0, 0})
+                               .Add<ParticleSystem>(ParticleSettings{.loop = false,
+                                                                     .rate = 0,
+                                                                     .bursts = {{1}},
+                                                                     .radius = 0,
+                                                                     .worldSpace = i % 2 == 0,
+                                                                     .lifetime = 2,
+                                                                     .speed = 0,
+                                                                     .gravity = 10}));
+    }
+    Frames();
+    for (const ParticleSystem* effect : effects) {
+        ASSERT_EQ(Count(*effect), 1);
+        const Vec3 start = effect->Object().Position();
+        EXPECT_LT(Distance(effect->WorldBounds().Center(), start), 0.01f);
+    }
+    Run(1);
+    for (const ParticleSystem* effect : effects) {
+        const Vec3 start = effect->Object().Position();
+        // Gravity grows with the model's scale, in either space.
+        EXPECT_LT(Distance(effect->WorldBounds().Center(), start - Vec3{0, 2 * 5, 0}), 0.05f)
+            << effect->settings.worldSpace;
+    }
+}
+
 TEST_F(ParticleSystemTest, ConesAndCirclesLieAroundTheirAxis) {
     const auto& cone = Effect({.bursts = {{50}}, .shape = EmitterShape::Cone, .axis = -Forward});
     const auto& circle = Effect({.bursts = {{50}}, .shape = EmitterShape::Circle});
