@@ -269,7 +269,8 @@ void UpdateParticles() {
             for (std::size_t up = 0; up < std::size(AncestorsAhead); ++up) {
                 if (i + AncestorsAhead[up] >= end) continue;
                 const SceneObject* above = &listed[i + AncestorsAhead[up]]->Object();
-                for (std::size_t step = 0; above && step <= up; ++step) above = above->FetchParent();
+                for (std::size_t step = 0; above && step <= up; ++step)
+                    above = above->FetchParent();
             }
             outcomes[i] = listed[i]->StepAlone(delta, realDelta);
         }
