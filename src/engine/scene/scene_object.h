@@ -207,7 +207,7 @@ public:
 
     /// What `Rotation()` and `WorldMatrix()` give, worked out without keeping anything on the way,
     /// so that threads may read objects side by side while nothing moves. The matrix is not
-    /// worked out, and false is given, where a rectangle on the way would first be laid out.
+    /// worked out, and false is given, where a rectangle on the way or above may first be laid out.
     Quat PeekRotation() const;
     bool PeekWorldMatrix(Mat4& matrix) const;
 

@@ -84,6 +84,11 @@ Quat SceneObject::PeekRotation() const {
 bool SceneObject::PeekWorldMatrix(Mat4& matrix) const {
     if (rect) return false;
     if (!worldMatrixStale) {
+        // A rectangle above may yet be laid out and move this with it, as a read in the frame's
+        // order would see.
+        for (const SceneObject* above = parent; above; above = above->parent) {
+            if (above->rect) return false;
+        }
         matrix = worldMatrix;
         return true;
     }

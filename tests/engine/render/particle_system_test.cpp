@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/render/batch.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/particle_graphic.h"
 #include "support/engine_test.h"
 
@@ -150,6 +152,33 @@ TEST_F(ParticleSystemTest, EffectsDeepInTurnedModelsStartWhereTheyAreAndFallDown
         EXPECT_LT(Distance(effect->WorldBounds().Center(), start - Vec3{0, 2 * 5, 0}), 0.05f)
             << effect->settings.worldSpace;
     }
+}
+
+TEST_F(ParticleSystemTest, AnEffectBelowALaidOutWidgetStartsWhereAnEarlierEffectsLayoutPutIt) {
+    SceneObject& canvas = CreateCanvas("Canvas");
+    // Read first, its place lays out the row below.
+    AddWidget(canvas, "Glow").Add<ParticleSystem>(ParticleSettings{.worldSpace = true});
+    SceneObject& row = AddWidget(canvas, "Row", {400, 100});
+    RowLayout& layout = row.Add<RowLayout>();
+    AddWidget(row, "First");
+    SceneObject& spark = AddWidget(row, "Second").AddChild("Spark");
+    auto& effect = spark.Add<ParticleSystem>(ParticleSettings{.loop = false,
+                                                              .playOnEnable = false,
+                                                              .rate = 0,
+                                                              .bursts = {{1}},
+                                                              .radius = 0,
+                                                              .worldSpace = true,
+                                                              .lifetime = 9,
+                                                              .speed = 0});
+    Frames();
+    const Vec3 before = spark.Position();
+    layout.spacing = 50;
+    layout.MarkDue();
+    effect.Play();
+    Frames();
+    ASSERT_EQ(Count(effect), 1);
+    ASSERT_NE(spark.Position(), before);
+    EXPECT_LT(Distance(effect.Particles()[0].position, spark.Position()), 1e-3f);
 }
 
 TEST_F(ParticleSystemTest, ConesAndCirclesLieAroundTheirAxis) {
