@@ -1,6 +1,7 @@
 #include "battle/skills/unit_crowd.h"
 
 #include <cmath>
+#include <limits>
 
 #include "battle/battle_test.h"
 #include "battle/units/unit.h"
@@ -98,6 +99,24 @@ TEST_F(UnitCrowdTest, AgreesWithTheTreeAtTheEdgeOfASearchFromEverySide) {
             const auto expected = FromTree(center, radius);
             ASSERT_EQ(FromCrowd(center, radius), expected)
                 << "from " << degrees << " degrees within " << radius;
+        }
+    }
+}
+
+TEST_F(UnitCrowdTest, AgreesWithTheTreeOnSearchesOfNoSizeNoEndOrNoNumber) {
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 at{i % 8 * 1.7f - 6, 0, i / 8 * 1.9f - 4};
+        AddZombie(i % 5 == 0 ? "zombie_fat" : "zombie_rat", at)->isStopped = true;
+    }
+    Frames(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 centers[] = {{0, 0, 0}, {-6, 0, -4}, {nan, 0, 0}, {inf, 0, 0}, {0, 0, 3e19f}};
+    const float radii[] = {0, 1, 10, 1e30f, std::numeric_limits<float>::max(), inf, nan, -1};
+    for (const Vec3& center : centers) {
+        for (const float radius : radii) {
+            EXPECT_EQ(FromCrowd(center, radius), FromTree(center, radius))
+                << "around " << center.x << ", " << center.z << " within " << radius;
         }
     }
 }

@@ -128,8 +128,9 @@ const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 cen
             row == rows - 1 ? Unbounded : minZ + static_cast<float>(row + 1) * cellSize;
         const float apart =
             std::max({rowNear - edge - center.z, center.z - rowFar - edge, 0.0f}) - reach;
+        // As a product, so that a circle of no end stays one however far off the row lies.
         const float across =
-            apart > 0 ? std::sqrt(std::max(withinSquared - apart * apart, 0.0f)) : within;
+            apart > 0 ? std::sqrt(std::max((within - apart) * (within + apart), 0.0f)) : within;
         const float reachX = across + reach + edge;
         const int first = std::max(left, ColumnOf(center.x - reachX));
         const int last = std::min(right, ColumnOf(center.x + reachX));
