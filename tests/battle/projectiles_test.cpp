@@ -4,6 +4,7 @@
 #include "battle/projectiles/particle_controller.h"
 #include "battle/projectiles/projectile_canon.h"
 #include "battle/projectiles/projectile_plasma.h"
+#include "battle/projectiles/projectile_sniper.h"
 #include "battle/turrets/turret_module.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -120,6 +121,19 @@ TEST_F(ProjectilesTest, ASniperRoundStartsCriticalAndWeakensToItsFloor) {
     std::vector<std::int64_t> losses;
     for (const auto& zombie : line) losses.push_back(Lost(zombie));
     EXPECT_EQ(losses, (std::vector<std::int64_t>{150, 85, 70, 55, 50, 50}));
+}
+
+TEST_F(ProjectilesTest, ASniperRoundsFloorIsAShareOfItsDamageAsItStands) {
+    AddShooter()->UnitStat().SetDamage(50);
+    const auto first = AddDummy(0, 2), second = AddDummy(0, 4);
+    const auto round = Load<ProjectileSniper>("sniper_lv1", first);
+    round->decreasePerUnitPiercing = 50;
+    round->mindecreasePercent = 59;
+    round->StartMove();
+    Run(1);
+    EXPECT_EQ(Lost(first), 75);
+    // 50 x 59 / 100 is 29.5 exactly, and goes to the even 30.
+    EXPECT_EQ(Lost(second), 30);
 }
 
 TEST_F(ProjectilesTest, LightningLeapsToEachZombieOnceWithinItsRangeAndCount) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -14,6 +16,7 @@
 #include "battle/turrets/unit_turret_charging.h"
 #include "battle/turrets/unit_turret_missile.h"
 #include "battle_test.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -244,6 +247,18 @@ TEST_F(TurretTest, ChoosesAmongTheThreeInRangeThatAreNearestToTheBase) {
     }
     using testing::Gt;
     EXPECT_THAT(picks, testing::ElementsAre(0, Gt(10), 0, Gt(10), Gt(10)));
+    // Nearest to the base first: 4, 1, 3. Each draws a key in that order; the smallest wins.
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        engine::SeedRandom(seed);
+        std::array<float, 3> keys{};
+        for (float& key : keys) key = engine::Random().Value();
+        const std::uint64_t after = engine::Random().Bits();
+        const int smallest = static_cast<int>(std::ranges::min_element(keys) - keys.begin());
+        const std::array<int, 3> byBase{4, 1, 3};
+        engine::SeedRandom(seed);
+        EXPECT_EQ(turret->FindNearTarget(zombies), zombies[byBase[smallest]]);
+        EXPECT_EQ(engine::Random().Bits(), after);
+    }
     EXPECT_FALSE(turret->FindNearTarget({zombies[2]}));
     turret->IsCPI = true;
     EXPECT_EQ(turret->FindNearTarget(zombies), zombies[4]);

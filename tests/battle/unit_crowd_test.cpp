@@ -1,5 +1,8 @@
 #include "battle/skills/unit_crowd.h"
 
+#include <cmath>
+#include <limits>
+
 #include "battle/battle_test.h"
 #include "battle/units/unit.h"
 #include "engine/physics/queries.h"
@@ -77,6 +80,45 @@ TEST_F(UnitCrowdTest, FindsWhatTheTreeFindsInItsOrderFromOneLookToTheNext) {
     for (int i = 5; i < 30; i += 3) crowd[i]->Object().SetPosition({i * 0.3f - 4, 0, 3});
     Frames(1);
     ExpectTheSameEverywhere();
+}
+
+TEST_F(UnitCrowdTest, AgreesWithTheTreeAtTheEdgeOfASearchFromEverySide) {
+    // One in the middle of others, so that the searches cross many cells.
+    for (int i = 0; i < 25; ++i) {
+        const Vec3 at{i % 5 * 2.3f - 4.2f, 0, i / 5 * 2.3f - 4.9f};
+        AddZombie(i == 12 ? "zombie_fat" : "zombie_rat", at)->isStopped = true;
+    }
+    Frames(1);
+    // Radii that go from well short of the zombie to well over it, finely near its edge, and
+    // from the sides as well as the corners of its footprint.
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        const Vec3 center{0.4f + 3 * std::cos(angle), 0.5f, -0.3f + 3 * std::sin(angle)};
+        for (int step = 0; step <= 500; ++step) {
+            const float radius = 1.5f + step * 0.007f;
+            const auto expected = FromTree(center, radius);
+            ASSERT_EQ(FromCrowd(center, radius), expected)
+                << "from " << degrees << " degrees within " << radius;
+        }
+    }
+}
+
+TEST_F(UnitCrowdTest, AgreesWithTheTreeOnSearchesOfNoSizeNoEndOrNoNumber) {
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 at{i % 8 * 1.7f - 6, 0, i / 8 * 1.9f - 4};
+        AddZombie(i % 5 == 0 ? "zombie_fat" : "zombie_rat", at)->isStopped = true;
+    }
+    Frames(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 centers[] = {{0, 0, 0}, {-6, 0, -4}, {nan, 0, 0}, {inf, 0, 0}, {0, 0, 3e19f}};
+    const float radii[] = {0, 1, 10, 1e30f, std::numeric_limits<float>::max(), inf, nan, -1};
+    for (const Vec3& center : centers) {
+        for (const float radius : radii) {
+            EXPECT_EQ(FromCrowd(center, radius), FromTree(center, radius))
+                << "around " << center.x << ", " << center.z << " within " << radius;
+        }
+    }
 }
 
 TEST_F(UnitCrowdTest, IsSharedOnlyWhileSomeoneSharesIt) {

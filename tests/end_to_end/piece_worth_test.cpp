@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -48,6 +49,8 @@ constexpr int Unbreakable = 1'000'000;
 constexpr double LongestWave = 300;
 /// The duels are games of their own, played side by side.
 constexpr size_t DuelsAtOnce = 4;
+/// What a helper adds is the difference of two fights, so one seed's luck could decide it.
+constexpr std::uint64_t Seeds[] = {1, 2, 3};
 
 /// Each piece alone on a fresh board, fed by the Start piece through a straight pipe of the third
 /// level and a doubler, as a board some waves into a chapter feeds it, against each situation: the
@@ -61,6 +64,7 @@ protected:
         const Situation* situation;
         std::vector<Placed> pieces;
         int levels = 1;
+        std::uint64_t seed = 1;
         /// The hit points that the zombies lost, those that reached the base included.
         std::int64_t taken = 0;
         /// Of the last piece.
@@ -106,6 +110,7 @@ private:
         }
         folder.Write(own + "/Configs/Share/ConfigChapterWave", waves);
         options.dataFolder = folder / own;
+        options.seed = duel.seed;
         Open({.pieces = duel.pieces, .gold = 0});
         StartWave();
         GameBattleManager::Instance()->SetBaseHP(Unbreakable);
@@ -152,13 +157,15 @@ bool IsHelper(std::string_view piece) {
 
 TEST_F(PieceWorth, EveryPieceIsWorthItsPriceSomewhereAndNoneIsBestEverywhere) {
     std::vector<Duel> duels;
-    for (const Situation& situation : Situations) {
-        duels.push_back({&situation, Helped(), HelpedLevels});
-        for (const std::string piece : Pieces) {
-            if (IsHelper(piece)) {
-                duels.push_back({&situation, Helped(piece), HelpedLevels});
-            } else {
-                duels.push_back({&situation, Fed(piece)});
+    for (const std::uint64_t seed : Seeds) {
+        for (const Situation& situation : Situations) {
+            duels.push_back({&situation, Helped(), HelpedLevels, seed});
+            for (const std::string piece : Pieces) {
+                if (IsHelper(piece)) {
+                    duels.push_back({&situation, Helped(piece), HelpedLevels, seed});
+                } else {
+                    duels.push_back({&situation, Fed(piece), 1, seed});
+                }
             }
         }
     }
@@ -176,7 +183,11 @@ TEST_F(PieceWorth, EveryPieceIsWorthItsPriceSomewhereAndNoneIsBestEverywhere) {
         }
         ASSERT_GT(duel.price, 0) << piece;
         const std::int64_t taken = IsHelper(piece) ? duel.taken - alone : duel.taken;
-        worth[piece].push_back(static_cast<double>(taken) / duel.price);
+        // The mean over the seeds, situation by situation.
+        std::vector<double>& values = worth[piece];
+        values.resize(std::size(Situations));
+        values[duel.situation - Situations] +=
+            static_cast<double>(taken) / duel.price / std::size(Seeds);
     }
     std::vector<double> best(std::size(Situations), 0);
     for (const auto& [piece, values] : worth) {

@@ -65,8 +65,8 @@ private:
 };
 
 /// The jumps and fades of the texts on the screen, as plain values in one list. A text's label
-/// keeps its place for as long as it jumps or fades; the place is given back once the label is
-/// gone.
+/// keeps its place for as long as it jumps or fades; the place is given back as soon as the label
+/// is destroyed, which the label tells, so that a play need not look up every label first.
 class Flights final : public TweenBatch {
 public:
     struct Fade {
@@ -126,34 +126,33 @@ public:
         flight.shown = label.Get();
         flight.object = &flight.shown->Object();
         flight.rect = flight.object->HasRect() ? &flight.object->Rect() : nullptr;
-        if (watched.size() < flights.size()) watched.resize(flights.size());
-        watched[place] = {label.Id(), flight.shown};
+        flight.shown->KeepFor(&Flights::Lost, place);
         return flight;
     }
 
 private:
     Flights() = default;
 
+    /// A label that never woke tells only as it is freed, at the end of its frame: until then it
+    /// is no longer drawn, and its flight plays on.
+    static void Lost(const Label& label, int place) {
+        Flights& all = Instance();
+        if (place < static_cast<int>(all.flights.size()) && all.flights[place].shown == &label) {
+            all.Free(place);
+        }
+    }
+
     void Play(float seconds) override {
         const std::size_t count = flights.size();
-        // Whose labels are gone, first: a loop that only looks up the labels waits for all of them
-        // at once, where the plays would wait for one at a time.
-        gone.resize(count);
-        for (std::size_t place = 0; place < count; ++place) {
-            const Watched& label = watched[place];
-            gone[place] = label.id.index && detail::Resolve(label.id) != label.shown;
-        }
         for (std::size_t place = 0; place < count; ++place) {
             // Texts lie all over memory: asking for what a few of the next ones touch overlaps
             // the waits.
             if (place + FarAhead < count) Fetch(flights[place + FarAhead]);
             Flight& flight = flights[place];
-            if (!flight.label.Id().index) continue;
-            if (!gone[place]) {
-                if (flight.jumping) flight.jumping = !PlayJump(flight, *flight.object, seconds);
-                if (flight.fading) PlayFades(flight, *flight.shown, seconds);
-            }
-            if (gone[place] || flight.Idle()) Free(place);
+            if (!flight.shown) continue;
+            if (flight.jumping) flight.jumping = !PlayJump(flight, *flight.object, seconds);
+            if (flight.fading) PlayFades(flight, *flight.shown, seconds);
+            if (flight.Idle()) Free(place);
         }
     }
 
@@ -208,6 +207,7 @@ private:
 
     void Free(std::size_t place) {
         Flight& flight = flights[place];
+        flight.shown->KeepFor(nullptr, -1);
         flight.label = nullptr;
         flight.shown = nullptr;
         flight.object = nullptr;
@@ -215,13 +215,12 @@ private:
         flight.jumping = false;
         flight.fading = false;
         flight.laterFades.clear();
-        watched[place] = {};
         free.push_back(static_cast<int>(place));
     }
 
     void Clear() override {
+        // Their labels may still tell of places that have gone: those are no longer theirs.
         flights.clear();
-        watched.clear();
         free.clear();
     }
 
@@ -236,17 +235,7 @@ private:
         return count;
     }
 
-    /// What tells whether a flight's label is still there, by place, kept apart from the flights
-    /// so that the look at all of them reads one short list.
-    struct Watched {
-        Handle id;
-        const Label* shown = nullptr;
-    };
-
     std::vector<Flight> flights;
-    std::vector<Watched> watched;
-    /// By place, for the play under way.
-    std::vector<char> gone;
     std::vector<int> free;
 };
 

@@ -17,9 +17,11 @@ void ProjectileSniper::OnHitTarget(Unit& tgt) {
     if (!shooter) return;
     DamageOverwrite = shooter->GetDamage();
     const float left = 1 - decreasePerUnitPiercing * static_cast<float>(unitsPierced) / 100;
-    const float share = std::min(std::max(left, mindecreasePercent / 100), 1.0f);
+    // The floor is a share of the damage itself: 50 at 59 percent is 29.5, which rounds up.
+    const float floor = DamageOverwrite * mindecreasePercent / 100;
+    const float damage = std::min(std::max(DamageOverwrite * left, floor), DamageOverwrite);
     const float critOverwrite = unitsPierced == 0 ? 100 : 0;
-    DamageDealer::ApplyNormalAttack(shooter, tgt, DamageOverwrite * share, critOverwrite);
+    DamageDealer::ApplyNormalAttack(shooter, tgt, damage, critOverwrite);
     ++unitsPierced;
 }
 

@@ -54,6 +54,8 @@ protected:
     UnitList AlliesWithin(engine::Vec3 center, float radius, Wanted wanted,
                           std::vector<std::uint32_t>* numbers = nullptr) const;
     UnitList AlliesWithin(engine::Vec3 center, float radius) const {
+        // Without a crowd no number is needed, so none is looked up.
+        if (!UnitCrowd::Current()) return AlliesAmong(engine::OverlapSphere(center, radius));
         return AlliesWithin(center, radius, [](std::uint32_t) { return true; });
     }
 

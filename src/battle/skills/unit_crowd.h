@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,10 @@ class Unit;
 /// cells on the ground. The skills' steps of a frame neither move nor enable any collider, so one
 /// look at the tree serves all their searches, however many stand in each.
 class UnitCrowd {
+    /// Of a search's radius, by which a footprint may lie beyond it on the ground and still be
+    /// looked at closely.
+    static constexpr float FootprintSlack = 1e-2f;
+
 public:
     struct Member {
         engine::Shape shape;
@@ -86,6 +92,8 @@ private:
     std::vector<Footprint> prints;
     std::vector<std::uint32_t> cellOf, next;
 
+    /// Places in `footprints` of those that a search looks at closely.
+    mutable std::vector<std::uint32_t> nearby;
     mutable std::vector<Ranked> ranked;
     mutable std::vector<const Member*> found;
 };
@@ -100,23 +108,53 @@ const std::vector<const UnitCrowd::Member*>& UnitCrowd::Meeting(engine::Vec3 cen
     const engine::Shape sphere = engine::Shape::Sphere(center, radius);
     const float margin = radius + reach;
     const int left = ColumnOf(center.x - margin), right = ColumnOf(center.x + margin);
-    const int near = RowOf(center.z - margin), far = RowOf(center.z + margin);
-    for (int row = near; row <= far; ++row) {
+    const int nearRow = RowOf(center.z - margin), farRow = RowOf(center.z + margin);
+    // Footprints farther from the centre on the ground than this cannot meet the sphere; the
+    // slack is wider than the skin of a shape's test and the rounding of its bounds.
+    const float within = radius + FootprintSlack * std::max(1.0f, radius);
+    const float withinSquared = within * within;
+    // A first pass keeps the wanted footprints that are near enough to be looked at closely. Most
+    // of those in the cells are not, which is hard to foresee, so the pass decides without a
+    // branch; `wanted` is asked of every footprint in the cells.
+    nearby.resize(footprints.size());
+    std::size_t kept = 0;
+    // A row far from the centre needs fewer of its cells: a centre there lies within `reach` of a
+    // point of the circle. The edges are widened a little for their rounding.
+    const float edge = 1e-2f * cellSize;
+    constexpr float Unbounded = std::numeric_limits<float>::infinity();
+    for (int row = nearRow; row <= farRow; ++row) {
+        const float rowNear = row == 0 ? -Unbounded : minZ + static_cast<float>(row) * cellSize;
+        const float rowFar =
+            row == rows - 1 ? Unbounded : minZ + static_cast<float>(row + 1) * cellSize;
+        const float apart =
+            std::max({rowNear - edge - center.z, center.z - rowFar - edge, 0.0f}) - reach;
+        // As a product, so that a circle of no end stays one however far off the row lies.
+        const float across =
+            apart > 0 ? std::sqrt(std::max((within - apart) * (within + apart), 0.0f)) : within;
+        const float reachX = across + reach + edge;
+        const int first = std::max(left, ColumnOf(center.x - reachX));
+        const int last = std::min(right, ColumnOf(center.x + reachX));
         const std::uint32_t* starts = &cellStarts[static_cast<std::size_t>(row * columns)];
-        for (std::uint32_t at = starts[left]; at < starts[right + 1]; ++at) {
+        for (std::uint32_t at = starts[first]; at < starts[last + 1]; ++at) {
             const Footprint& print = footprints[at];
-            if (print.maxX < center.x - radius || print.minX > center.x + radius ||
-                print.maxZ < center.z - radius || print.minZ > center.z + radius) {
-                continue;
-            }
-            if (!wanted(print.number)) continue;
-            const Member& member = members[print.member];
-            if (!engine::Overlap(member.shape, sphere) || !accepted(member)) {
-                continue;
-            }
-            ranked.push_back(
-                {engine::Distance(center, member.shape.center), member.serial, &member});
+            // How far the footprint lies from the centre along each axis, 0 where it spans it: the
+            // sum with its magnitude stays clear of a branch.
+            const float outX = std::max(print.minX - center.x, center.x - print.maxX);
+            const float outZ = std::max(print.minZ - center.z, center.z - print.maxZ);
+            const float dx = (outX + std::abs(outX)) * 0.5f;
+            const float dz = (outZ + std::abs(outZ)) * 0.5f;
+            const bool inBox =
+                (print.maxX >= center.x - radius) & (print.minX <= center.x + radius) &
+                (print.maxZ >= center.z - radius) & (print.minZ <= center.z + radius);
+            const bool inCircle = dx * dx + dz * dz <= withinSquared;
+            nearby[kept] = at;
+            kept += static_cast<std::size_t>(inBox & inCircle & wanted(print.number));
         }
+    }
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Member& member = members[footprints[nearby[i]].member];
+        if (!engine::Overlap(member.shape, sphere) || !accepted(member)) continue;
+        ranked.push_back({engine::Distance(center, member.shape.center), member.serial, &member});
     }
     std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.serial < b.serial;

@@ -38,6 +38,7 @@ void Zombie_mask_skill::LeaveCloud() {
 void Zombie_mask_skill::BoostNewcomers() {
     const Ref<GamePrefabUtils> prefabs = GamePrefabUtils::Instance();
     const Template fumes = prefabs ? prefabs->poisonFx : Template{};
+    if (boosted.empty()) boosted.push_back(0);
     const auto isNew = [this](std::uint32_t number) { return !WasBoosted(number); };
     const UnitList allies = AlliesWithin(cloudCenter, boostRange, isNew, &numbers);
     for (std::size_t i = 0; i < allies.size(); ++i) {
@@ -52,7 +53,10 @@ void Zombie_mask_skill::BoostNewcomers() {
 }
 
 bool Zombie_mask_skill::WasBoosted(std::uint32_t number) const {
-    return number / 64 < boosted.size() && (boosted[number / 64] >> (number % 64) & 1) != 0;
+    // Without a branch, as a search asks it of all that it passes over; `boosted` is not empty.
+    const std::size_t word = number / 64;
+    const bool held = word < boosted.size();
+    return held & ((boosted[held ? word : 0] >> (number % 64) & 1) != 0);
 }
 
 }  // namespace game

@@ -202,8 +202,18 @@ Ref<Unit> UnitTurret::FindNearTarget(const UnitList& candidates) const {
 
     const Vec3 base = battle->basePlayer->Position();
     SortUnitsBy(inRange, [&](const Unit& unit) { return GetDistance(base, unit.Position()); });
+    // Each of the nearest few draws a key once, in that order, and the smallest key wins.
     const int choices = std::min(TargetShortlist, static_cast<int>(inRange.size()));
-    return inRange[engine::Random().Range(0, choices)];
+    int chosen = 0;
+    float smallest = 1;
+    for (int i = 0; i < choices; ++i) {
+        const float key = engine::Random().Value();
+        if (i == 0 || key < smallest) {
+            chosen = i;
+            smallest = key;
+        }
+    }
+    return inRange[chosen];
 }
 
 float UnitTurret::GetDistance(Vec3 unitPosition, Vec3 targetPosition) const {

@@ -19,7 +19,9 @@ namespace {
 /// Beyond this many threads a frame's pieces are too small to gain from more.
 constexpr int MostThreads = 8;
 
-thread_local bool insideChunk = false;
+/// Starts true, so that it is kept with the thread's initial data rather than zeroed apart: a
+/// lone zeroed byte of per-thread data has left a program that its loader could not protect.
+thread_local bool outsideChunk = true;
 
 int MachineThreads() {
     const int machine = static_cast<int>(std::thread::hardware_concurrency());
@@ -39,8 +41,8 @@ struct Job {
     std::exception_ptr failure;
 
     void Drain() {
-        const bool nested = insideChunk;
-        insideChunk = true;
+        const bool outside = outsideChunk;
+        outsideChunk = false;
         for (;;) {
             const std::size_t begin = next.fetch_add(grain, std::memory_order_relaxed);
             if (begin >= count) break;
@@ -52,7 +54,7 @@ struct Job {
             }
             chunksLeft.fetch_sub(1, std::memory_order_acq_rel);
         }
-        insideChunk = nested;
+        outsideChunk = outside;
     }
 };
 
@@ -163,7 +165,7 @@ void ForEachInParallel(std::size_t count, std::size_t grain,
     job.count = count;
     job.grain = grain;
     job.chunksLeft = (count + grain - 1) / grain;
-    if (insideChunk || count <= grain || pool.Threads() == 1) {
+    if (!outsideChunk || count <= grain || pool.Threads() == 1) {
         job.Drain();
     } else {
         pool.Run(job);

@@ -1,9 +1,11 @@
 #include "engine/physics/collider_tree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <thread>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -15,6 +17,9 @@ namespace {
 
 /// A leaf is this much larger than its collider, so a walker seldom changes the tree.
 constexpr float Slack = 0.2f;
+/// And this much more ahead on the way that it went since its last refit. The triggers' searches
+/// look at the colliders themselves, so only the tree's own searches see more leaves.
+constexpr float Ahead = 0.8f;
 /// Far beyond what rounding makes of a shape's distance, so a collider whose box is this much
 /// farther from a sphere than its radius surely misses it.
 constexpr float SureMargin = 1e-2f;
@@ -26,6 +31,9 @@ constexpr std::size_t MostParents = 8;
 /// How far into a round a child is sought for each of them: the children of one parent are mostly
 /// moved together, so one of each is near the front, and the list is not walked twice.
 constexpr std::size_t ParentSearch = 32;
+/// A trigger whose search looks at more of the buckets' members than this is visited in pieces of
+/// about as many, so that one long beam does not hold up a step.
+constexpr std::size_t MembersPerPiece = 64;
 
 /// A running collider's entry, with its leaf in the tree. It hears its object move.
 struct Record final : ColliderEntry, MoveWatcher {
@@ -34,6 +42,8 @@ struct Record final : ColliderEntry, MoveWatcher {
     btDbvtNode* leaf = nullptr;
     /// A copy of its leaf's box, so that a move within it is seen without a trip to the leaf.
     Bounds fat;
+    /// The centre of its shape when its leaf was last fitted.
+    Vec3 refitAt{0};
     Collider::Form form;
     /// A layout may move the object as its place is read, so it is read at every step.
     bool onLayout = false;
@@ -68,12 +78,20 @@ public:
     void Clear() { all.clear(); }
     void Add(Record& record) { all.push_back({&record, record.bounds, record.serial}); }
     void Sort();
-    /// Shows `look` each member whose box meets the bounds once, in no useful order.
+    /// Shows `look` each member whose box meets the bounds once, in no useful order, of those in
+    /// the rows [firstRow, endRow) of the grid, and the large ones with `large`.
     template <class Look>
-    void ForEachNear(const Bounds& bounds, Look&& look) const;
+    void ForEachNear(const Bounds& bounds, Look&& look, int firstRow = 0,
+                     int endRow = std::numeric_limits<int>::max(), bool large = true) const;
+    /// The rows of the grid that a search of the bounds looks at, first and last.
+    Vec2i RowsNear(const Bounds& bounds) const;
+    /// How many members a search of the bounds looks at in one of those rows.
+    std::size_t CountNear(const Bounds& bounds, int row) const;
 
 private:
     Vec2i CellOf(float x, float z) const;
+    /// The bounds that a search looks at in place of the given ones.
+    Bounds Wanted(const Bounds& bounds) const;
 
     Vec2 origin{0};
     float cell = 1;
@@ -90,6 +108,20 @@ private:
     std::vector<Member> all;
     std::vector<int> cellOf;
     std::vector<int> next;
+};
+
+/// The share of the colliders that the searches of a trigger's piece see: some rows of the
+/// buckets, and the large members with the first piece.
+struct Share {
+    int firstRow = 0;
+    int endRow = std::numeric_limits<int>::max();
+    bool first = true;
+};
+
+/// A trigger's visit, or a part of it: the searches of its visit see those rows of the buckets.
+struct Piece {
+    Record* trigger;
+    Share share;
 };
 
 /// What a read of a stale record on the pool came to.
@@ -127,6 +159,7 @@ struct State {
     /// Those of a step, kept for their room.
     std::vector<Record*> triggers;
     std::vector<Record*> refits;
+    std::vector<Piece> pieces;
     std::uint64_t lastSerial = 0;
 };
 
@@ -183,11 +216,21 @@ void Refit(Record& record) {
 
     btDbvtVolume volume = VolumeOf(bounds);
     volume.Expand({Slack, Slack, Slack});
+    const Vec3 center = bounds.Center();
     if (record.leaf) {
+        // A walker keeps to its way: its leaf reaches further ahead on it, so that it outgrows
+        // the leaf less often.
+        const Vec3 way = center - record.refitAt;
+        const float length = Length(way);
+        if (length > 0 && std::isfinite(length)) {
+            const Vec3 reach = way * (Ahead / length);
+            volume.SignedExpand({reach.x, reach.y, reach.z});
+        }
         state->tree.update(record.leaf, volume);
     } else {
         record.leaf = state->tree.insert(volume, &record);
     }
+    record.refitAt = center;
     record.fat = BoundsOf(record.leaf->volume);
 }
 
@@ -451,26 +494,49 @@ void Buckets::Sort() {
     }
 }
 
-template <class Look>
-void Buckets::ForEachNear(const Bounds& bounds, Look&& look) const {
+Bounds Buckets::Wanted(const Bounds& bounds) const {
     // The tree's leaves are larger than their colliders; so that nothing that a search of the
     // tree would meet is missed, the box grows by as much.
     Bounds wanted = bounds;
     wanted.min -= Vec3{Slack};
     wanted.max += Vec3{Slack};
-    for (const Member& member : large) {
-        if (Meet(member.bounds, wanted)) look(member);
+    return wanted;
+}
+
+Vec2i Buckets::RowsNear(const Bounds& bounds) const {
+    const Bounds wanted = Wanted(bounds);
+    return {CellOf(0, wanted.min.z - reach.y).y, CellOf(0, wanted.max.z + reach.y).y};
+}
+
+std::size_t Buckets::CountNear(const Bounds& bounds, int row) const {
+    if (members.empty()) return 0;
+    const Bounds wanted = Wanted(bounds);
+    const int low = CellOf(wanted.min.x - reach.x, 0).x;
+    const int high = CellOf(wanted.max.x + reach.x, 0).x;
+    return starts[row * cells.x + high + 1] - starts[row * cells.x + low];
+}
+
+template <class Look>
+void Buckets::ForEachNear(const Bounds& bounds, Look&& look, int firstRow, int endRow,
+                          bool withLarge) const {
+    const Bounds wanted = Wanted(bounds);
+    if (withLarge) {
+        for (const Member& member : large) {
+            if (Meet(member.bounds, wanted)) look(member);
+        }
     }
     if (members.empty()) return;
     const Vec2i low = CellOf(wanted.min.x - reach.x, wanted.min.z - reach.y);
     const Vec2i high = CellOf(wanted.max.x + reach.x, wanted.max.z + reach.y);
-    for (int z = low.y; z <= high.y; ++z) {
+    for (int z = std::max(low.y, firstRow); z <= std::min(high.y, endRow - 1); ++z) {
         const int row = z * cells.x;
         for (int index = starts[row + low.x]; index < starts[row + high.x + 1]; ++index) {
             if (Meet(members[index].bounds, wanted)) look(members[index]);
         }
     }
 }
+
+thread_local Share share;
 
 /// Catches up, then tells whether a search goes to the buckets, which it fills once the searches
 /// since the last change have been shown many leaves.
@@ -492,10 +558,15 @@ bool StartSearch() {
 template <class Look>
 void SearchNear(const Bounds& bounds, Look&& look) {
     if (StartSearch()) {
-        return state->buckets.ForEachNear(bounds, [&](const Buckets::Member& member) {
-            look(member.bounds, member.serial, *member.record);
-        });
+        return state->buckets.ForEachNear(
+            bounds,
+            [&](const Buckets::Member& member) {
+                look(member.bounds, member.serial, *member.record);
+            },
+            share.firstRow, share.endRow, share.first);
     }
+    // The tree holds them all, so the first piece sees them.
+    if (!share.first) return;
 
     std::size_t& leaves = state->leavesSinceChange;
     auto counted = [&](const Record& record) {
@@ -504,6 +575,37 @@ void SearchNear(const Bounds& bounds, Look&& look) {
     };
     Visitor<decltype(counted)> visitor(counted);
     state->tree.collideTV(state->tree.m_root, VolumeOf(bounds), visitor);
+}
+
+/// Adds the trigger's pieces, about equal in the members that its search looks at. Its search
+/// covers its way, which a step takes from its start to where it is.
+void Split(Record& trigger, std::vector<Piece>& pieces) {
+    const Buckets& buckets = state->buckets;
+    Shape atStart = trigger.shape;
+    atStart.center = trigger.wayStart;
+    Bounds reach = trigger.bounds;
+    reach.Include(atStart.WorldBounds());
+    const Vec2i rows = buckets.RowsNear(reach);
+    std::size_t members = 0;
+    int firstRow = 0;
+    for (int row = rows.x; row <= rows.y; ++row) {
+        members += buckets.CountNear(reach, row);
+        if (members >= MembersPerPiece && row < rows.y) {
+            pieces.push_back({&trigger, {firstRow, row + 1, firstRow == 0}});
+            firstRow = row + 1;
+            members = 0;
+        }
+    }
+    pieces.push_back({&trigger, {firstRow, std::numeric_limits<int>::max(), firstRow == 0}});
+}
+
+void VisitPiece(const Piece& piece, std::size_t index, const ColliderTree::TriggerVisit& visit) {
+    share = piece.share;
+    // Whatever the visit does, the thread's later searches see all.
+    const struct Leave {
+        ~Leave() { share = {}; }
+    } leave;
+    visit(*piece.trigger, index);
 }
 
 int TakeSlot() {
@@ -622,7 +724,20 @@ void ColliderTree::Step(const std::function<void(std::size_t)>& count,
     refits.clear();
     CatchUp(&refits);
     const auto refitAll = [&] {
-        for (Record* record : refits) Refit(*record);
+        // The leaves are spread through memory, and each refit waits for its own and its
+        // parent's: they are asked for a few refits ahead.
+        const std::size_t count = refits.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 6 < count) {
+                __builtin_prefetch(&refits[i + 6]->bounds);
+                __builtin_prefetch(&refits[i + 6]->leaf);
+            }
+            if (i + 3 < count && refits[i + 3]->leaf) __builtin_prefetch(refits[i + 3]->leaf);
+            if (i + 1 < count && refits[i + 1]->leaf && refits[i + 1]->leaf->parent) {
+                __builtin_prefetch(refits[i + 1]->leaf->parent);
+            }
+            Refit(*refits[i]);
+        }
         state->tree.optimizeIncremental(1);
     };
 
@@ -646,20 +761,24 @@ void ColliderTree::Step(const std::function<void(std::size_t)>& count,
     // As the first search would note it, so that the searches of the visits note nothing.
     state->lastSearch = state->changes;
     state->leavesSinceChange = 0;
-    count(triggers.size());
-    // The first piece is the refits; a visit reads nothing that they write. In a small crowd the
-    // searches are over before the pool would have woken.
-    const std::size_t pieces = triggers.size() + 1;
-    const std::size_t grain = state->running.Size() < ReadsOnPool ? pieces : 1;
-    ForEachInParallel(pieces, grain, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (i == 0) {
-                refitAll();
-            } else {
-                visitTrigger(*triggers[i - 1], i - 1);
-            }
-        }
-    });
+    std::vector<Piece>& pieces = state->pieces;
+    pieces.clear();
+    for (Record* trigger : triggers) Split(*trigger, pieces);
+    count(pieces.size());
+    // In a small crowd the searches are over before the pool would have woken. In a large one the
+    // refits go to the first worker that comes, so that the caller is free for the searches.
+    if (state->running.Size() < ReadsOnPool) {
+        refitAll();
+        for (std::size_t i = 0; i < pieces.size(); ++i) VisitPiece(pieces[i], i, visitTrigger);
+    } else {
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> refitted{false};
+        ForEachInParallel(pieces.size(), 1, [&](std::size_t begin, std::size_t end) {
+            if (std::this_thread::get_id() != caller && !refitted.exchange(true)) refitAll();
+            for (std::size_t i = begin; i < end; ++i) VisitPiece(pieces[i], i, visitTrigger);
+        });
+        if (!refitted.exchange(true)) refitAll();
+    }
     for (Record* trigger : triggers) trigger->wayStart = trigger->shape.center;
 }
 

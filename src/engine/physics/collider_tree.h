@@ -35,8 +35,8 @@ class ColliderTree {
 public:
     using Visit = std::function<void(const ColliderEntry&)>;
     using SerialTest = std::function<bool(std::uint64_t serial)>;
-    /// Shown a trigger and its place among those of the step.
-    using TriggerVisit = std::function<void(const ColliderEntry& trigger, std::size_t index)>;
+    /// Shown a trigger, or a piece of one, and the piece's place among those of the step.
+    using TriggerVisit = std::function<void(const ColliderEntry& trigger, std::size_t piece)>;
 
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
@@ -56,11 +56,13 @@ public:
 
     /// Starts the ways of the colliders that were enabled since the last call.
     static void MarkStarts();
-    /// Reads every collider anew, tells `count` how many triggers there are, visits them, then
-    /// starts every way afresh. The triggers are in the order of enabling, but the visits run side
-    /// by side on the pool, and beside the tree's refits: one may search with `ForEachNear` and
-    /// write only what is its own.
-    static void Step(const std::function<void(std::size_t triggers)>& count,
+    /// Reads every collider anew, tells `count` how many pieces the triggers' visits come in,
+    /// makes them, then starts every way afresh. A trigger whose way passes many colliders is
+    /// visited in several pieces: the searches of each with `ForEachNear` see their own share of
+    /// the colliders, and together they see each once. The pieces are in the order of the
+    /// triggers' enabling, but the visits run side by side on the pool, and beside the tree's
+    /// refits: one may search with `ForEachNear` and write only what is its own.
+    static void Step(const std::function<void(std::size_t pieces)>& count,
                      const TriggerVisit& visitTrigger);
     static void Reset();
 };

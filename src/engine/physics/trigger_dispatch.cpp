@@ -67,23 +67,23 @@ void FindContactsOf(const ColliderEntry& trigger, std::vector<Contact>& found) {
     });
 }
 
-/// The contacts of each trigger of a step, found side by side. Kept for their room.
-std::vector<std::vector<Contact>> foundByTrigger;
+/// The contacts of each piece of a step, found side by side. Kept for their room.
+std::vector<std::vector<Contact>> foundByPiece;
 
 /// Sorted by key, into an empty list.
 void FindContacts(std::vector<Contact>& found) {
-    std::size_t triggers = 0;
+    std::size_t pieces = 0;
     ColliderTree::Step(
         [&](std::size_t count) {
-            triggers = count;
-            if (foundByTrigger.size() < count) foundByTrigger.resize(count);
-            for (std::size_t i = 0; i < count; ++i) foundByTrigger[i].clear();
+            pieces = count;
+            if (foundByPiece.size() < count) foundByPiece.resize(count);
+            for (std::size_t i = 0; i < count; ++i) foundByPiece[i].clear();
         },
-        [&](const ColliderEntry& trigger, std::size_t index) {
-            FindContactsOf(trigger, foundByTrigger[index]);
+        [&](const ColliderEntry& trigger, std::size_t piece) {
+            FindContactsOf(trigger, foundByPiece[piece]);
         });
-    for (std::size_t i = 0; i < triggers; ++i) {
-        found.insert(found.end(), foundByTrigger[i].begin(), foundByTrigger[i].end());
+    for (std::size_t i = 0; i < pieces; ++i) {
+        found.insert(found.end(), foundByPiece[i].begin(), foundByPiece[i].end());
     }
     std::ranges::sort(found, {}, [](const Contact& c) {
         return std::pair{c.Key(), c.trigger.serial};

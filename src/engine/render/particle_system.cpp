@@ -17,11 +17,11 @@ constexpr std::size_t ParticlesFetched = 8;
 /// Systems that a worker takes at a time: a few particles each.
 constexpr std::size_t SystemsPerChunk = 64;
 /// How many systems ahead a step asks for the memory of a system, and of what that points to.
-constexpr std::size_t FarAhead = 8;
-constexpr std::size_t NearAhead = 4;
-/// The same for the gather on the frame's thread, which does less with each system.
-constexpr std::size_t GatherFarAhead = 10;
-constexpr std::size_t GatherNearAhead = 5;
+constexpr std::size_t FarAhead = 12;
+constexpr std::size_t NearAhead = 8;
+/// A system's object is often deep in a model whose rotations are stale: the way up to the root is
+/// asked for one parent at a time, each when the memory that points to it has come.
+constexpr std::size_t AncestorsAhead[] = {6, 4, 3, 2, 1};
 
 ActiveList<ParticleSystem> systems;
 
@@ -61,6 +61,14 @@ Vec3 PullOn(const SceneObject& object, const ParticleSettings& settings) {
     const Vec3 pull = -Up * settings.gravity;
     return settings.worldSpace ? pull * object.WorldScale().y
                                : glm::inverse(object.Rotation()) * pull;
+}
+
+/// The same, read without keeping anything in the objects.
+Vec3 PeekPullOn(const SceneObject& object, const ParticleSettings& settings) {
+    if (settings.gravity == 0) return Vec3{0};
+    const Vec3 pull = -Up * settings.gravity;
+    return settings.worldSpace ? pull * object.WorldScale().y
+                               : glm::inverse(object.PeekRotation()) * pull;
 }
 
 /// The share of its speed that drag leaves a particle after that time.
@@ -138,6 +146,22 @@ bool ParticleSystem::PrepareStep(StepInput& input) {
     return true;
 }
 
+ParticleSystem::Outcome ParticleSystem::StepAlone(float delta, float realDelta) {
+    StepInput input;
+    input.seconds = settings.realTime ? realDelta : delta;
+    if (!emitting && particles.empty()) return Outcome::Spent;
+    if (input.seconds <= 0) return Outcome::Done;
+    const SceneObject& object = Object();
+    if (emitting && settings.worldSpace) {
+        // A root's position is the last column of its matrix, so a root reads that too.
+        if (!object.PeekWorldMatrix(stepSpace)) return Outcome::Later;
+        input.space = &stepSpace;
+    }
+    input.pull = PeekPullOn(object, settings);
+    Step(input);
+    return Outcome::Done;
+}
+
 void ParticleSystem::Step(const StepInput& input) {
     const float kept = SpeedKept(settings, input.seconds);
     for (Particle& particle : particles) Advance(particle, input.seconds, input.pull, kept);
@@ -209,63 +233,59 @@ ParticleSystem::Particle ParticleSystem::NewParticle(const StepInput& input) {
 }
 
 void UpdateParticles() {
-    // Reading an object's place works it out and keeps it, so all of that is read first, in the
-    // list's order; then the systems step side by side, each touching only itself. The gather
-    // reads the system far apart: its state and the head of its settings, two more lines of the
-    // settings, and its object's first two lines.
+    // The systems step side by side, each touching only itself: nothing moves meanwhile, so each
+    // reads its object's place without keeping it. A step reads the system far apart: its state
+    // and the head of its settings, two more lines of the settings, then its object, its
+    // particles and its bursts, which only those lines point to.
     static constexpr auto fetchFar = [](const ParticleSystem& system) {
         __builtin_prefetch(&system);
         __builtin_prefetch(&system.emitting);
         __builtin_prefetch(&system.settings.maxParticles);
         __builtin_prefetch(&system.settings.gravity);
     };
-    const auto fetchNear = [](const ParticleSystem& system) {
+    static constexpr auto fetchNear = [](const ParticleSystem& system) {
         const auto* const object = reinterpret_cast<const char*>(&system.Object());
         __builtin_prefetch(object);
         __builtin_prefetch(object + 64);
+        const auto* const first = reinterpret_cast<const char*>(system.particles.data());
+        const size_t bytes =
+            std::min(system.particles.size(), ParticlesFetched) * sizeof(system.particles[0]);
+        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
+        __builtin_prefetch(system.settings.bursts.data());
     };
-    struct Due {
-        ParticleSystem* system;
-        ParticleSystem::StepInput input;
-    };
-    static std::vector<Due> due;
-    due.clear();
-    // The list is copied first, so that the memory is asked for further ahead than the list's own
-    // walk does. A system leaves it only by its own gather, so none is missed or visited twice.
+    // A system leaves the list only after the steps, so none is missed or visited twice.
     static std::vector<ParticleSystem*> listed;
+    static std::vector<ParticleSystem::Outcome> outcomes;
     listed.clear();
     systems.ForEach([](ParticleSystem& system) { listed.push_back(&system); },
                     [](const ParticleSystem&) {}, [](const ParticleSystem&) {});
-    for (size_t i = 0, count = listed.size(); i < count; ++i) {
-        if (i + GatherFarAhead < count) fetchFar(*listed[i + GatherFarAhead]);
-        if (i + GatherNearAhead < count) fetchNear(*listed[i + GatherNearAhead]);
-        ParticleSystem& system = *listed[i];
-        ParticleSystem::StepInput input;
-        if (!system.PrepareStep(input)) continue;
-        if (input.space || !system.emitting || !system.settings.worldSpace) {
-            due.push_back({&system, input});
-        } else {
-            // A world-space root reads its matrix only when it emits, so it steps here.
-            system.Step(input);
-        }
-    }
-
-    // A step reads the system far apart too: the same lines first, then its particles and its
-    // bursts, which only those lines point to.
-    ForEachInParallel(due.size(), SystemsPerChunk, [](size_t begin, size_t end) {
+    outcomes.resize(listed.size());
+    const float delta = Time::Delta();
+    const float realDelta = Time::RealDelta();
+    ForEachInParallel(listed.size(), SystemsPerChunk, [=](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
-            if (i + FarAhead < end) fetchFar(*due[i + FarAhead].system);
-            if (i + NearAhead < end) {
-                const ParticleSystem& next = *due[i + NearAhead].system;
-                const auto* const first = reinterpret_cast<const char*>(next.particles.data());
-                const size_t bytes =
-                    std::min(next.particles.size(), ParticlesFetched) * sizeof(next.particles[0]);
-                for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
-                __builtin_prefetch(next.settings.bursts.data());
+            if (i + FarAhead < end) fetchFar(*listed[i + FarAhead]);
+            if (i + NearAhead < end) fetchNear(*listed[i + NearAhead]);
+            for (std::size_t up = 0; up < std::size(AncestorsAhead); ++up) {
+                if (i + AncestorsAhead[up] >= end) continue;
+                const SceneObject* above = &listed[i + AncestorsAhead[up]]->Object();
+                for (std::size_t step = 0; above && step <= up; ++step)
+                    above = above->FetchParent();
             }
-            due[i].system->Step(due[i].input);
+            outcomes[i] = listed[i]->StepAlone(delta, realDelta);
         }
     });
+
+    // Those whose place must be laid out first are read and stepped in the list's order.
+    for (size_t i = 0; i < listed.size(); ++i) {
+        ParticleSystem& system = *listed[i];
+        if (outcomes[i] == ParticleSystem::Outcome::Spent) {
+            systems.Remove(system.stepPlace);
+        } else if (outcomes[i] == ParticleSystem::Outcome::Later) {
+            ParticleSystem::StepInput input;
+            if (system.PrepareStep(input)) system.Step(input);
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/random.h"
@@ -83,11 +84,23 @@ private:
         const Mat4* space = nullptr;
     };
 
+    /// How a step on a worker thread went.
+    enum class Outcome : std::uint8_t {
+        Done,
+        /// Nothing to step: the effect is to leave the list.
+        Spent,
+        /// The object's place can only be read in the frame's order, by `PrepareStep`.
+        Later,
+    };
+
     std::vector<Ref<ParticleSystem>> Family(Children children);
     void Restart();
     /// Reads what the step needs from the object, in the frame's order. False when there is
     /// nothing to step; a spent effect leaves the list.
     bool PrepareStep(StepInput& input);
+    /// Reads the same without keeping anything in the objects, and steps. Touches nothing but this
+    /// system, as long as no object moves.
+    Outcome StepAlone(float delta, float realDelta);
     /// Touches nothing but this system.
     void Step(const StepInput& input);
     void EmitOver(const StepInput& input);

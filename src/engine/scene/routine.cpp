@@ -164,14 +164,16 @@ struct Slot {
 };
 
 /// Oldest first. It may grow under any call into a routine, so it is walked by index; only
-/// `Update` shortens it.
+/// `Update` shortens it. Slots that ended stay as gaps until they are a good part of the list:
+/// most routines end near its front, and closing each turn's gaps at once would move all of it.
 std::vector<Slot> runs;
-/// By the index in `runs`: the game time at which a routine that waits for game time wakes, and
-/// for any other the lowest time, so that it is looked at more closely. A turn goes through
-/// these alone to pass the sleepers, as the slots would take five times the memory.
+/// By the index in `runs`: the game time at which a routine that waits for game time wakes, for
+/// a gap none, and for any other the lowest time, so that it is looked at more closely. A turn
+/// goes through these alone to pass the sleepers, as the slots would take five times the memory.
 std::vector<double> gameAlarms;
-/// The first slot that ended since the last turn, or none.
+/// The first gap, or none.
 std::size_t firstEnded = SIZE_MAX;
+std::size_t gaps = 0;
 /// Whether a routine was stopped from outside since the last turn, maybe while it slept.
 bool stoppedFromOutside = false;
 
@@ -181,7 +183,10 @@ void Note(std::size_t index) {
     slot.alarm = slot.run->NextAlarm();
     slot.ended = !slot.run->IsRunning();
     gameAlarms[index] = slot.alarm.clock == Time::Now ? slot.alarm.time : -HUGE_VAL;
-    if (slot.ended) firstEnded = std::min(firstEnded, index);
+    if (!slot.ended) return;
+    gameAlarms[index] = HUGE_VAL;
+    firstEnded = std::min(firstEnded, index);
+    ++gaps;
 }
 
 /// Drops the slots from `from` on that `ends` picks, keeping the order of the rest.
@@ -198,6 +203,8 @@ void DropFrom(std::size_t from, Ends&& ends) {
     }
     runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(kept), runs.end());
     gameAlarms.resize(kept);
+    firstEnded = SIZE_MAX;
+    gaps = 0;
 }
 
 }  // namespace
@@ -284,10 +291,9 @@ void RoutineScheduler::Update() {
     }
     if (std::exchange(stoppedFromOutside, false)) {
         DropFrom(0, [](const Slot& slot) { return slot.ended || !slot.run->IsRunning(); });
-    } else if (firstEnded < runs.size()) {
+    } else if (gaps > 0 && gaps * 4 >= runs.size()) {
         DropFrom(firstEnded, [](const Slot& slot) { return slot.ended; });
     }
-    firstEnded = SIZE_MAX;
 }
 
 int RoutineScheduler::Count() {
@@ -311,7 +317,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
     for (std::size_t i = 0, count = runs.size(); i < count && owner.routineCount > 0; ++i) {
-        if (runs[i].run->BelongsTo(owner)) {
+        if (!runs[i].ended && runs[i].run->BelongsTo(owner)) {
             stoppedFromOutside = true;
             runs[i].run->Stop();
         }

@@ -186,6 +186,13 @@ public:
         __builtin_prefetch(&localPosition, 1);
     }
 
+    /// Asks for the memory of the transform of the parent, some reads ahead of a walk up the tree
+    /// from objects that lie apart, and gives the parent for the step after; null for a root.
+    const SceneObject* FetchParent() const {
+        if (parent) __builtin_prefetch(parent);
+        return parent;
+    }
+
     // The transform in the world. For a widget, the world is the screen.
 
     Vec3 Position() const;
@@ -197,6 +204,12 @@ public:
     /// The product of its own scale and its parents', axis by axis.
     Vec3 WorldScale() const;
     const Mat4& WorldMatrix() const;
+
+    /// What `Rotation()` and `WorldMatrix()` give, worked out without keeping anything on the way,
+    /// so that threads may read objects side by side while nothing moves. The matrix is not
+    /// worked out, and false is given, where a rectangle on the way or above may first be laid out.
+    Quat PeekRotation() const;
+    bool PeekWorldMatrix(Mat4& matrix) const;
 
     Vec3 Forward() const { return Rotation() * engine::Forward; }
     Vec3 Right() const { return Rotation() * engine::Right; }

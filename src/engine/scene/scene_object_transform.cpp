@@ -76,6 +76,34 @@ const Mat4& SceneObject::WorldMatrix() const {
     return worldMatrix;
 }
 
+Quat SceneObject::PeekRotation() const {
+    if (!worldRotationStale) return worldRotation;
+    return parent ? parent->PeekRotation() * localRotation : localRotation;
+}
+
+bool SceneObject::PeekWorldMatrix(Mat4& matrix) const {
+    if (rect) return false;
+    if (!worldMatrixStale) {
+        // A rectangle above may yet be laid out and move this with it, as a read in the frame's
+        // order would see.
+        for (const SceneObject* above = parent; above; above = above->parent) {
+            if (above->rect) return false;
+        }
+        matrix = worldMatrix;
+        return true;
+    }
+    Mat4 local = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
+    local[3] = Vec4{localPosition, 1};
+    if (!parent) {
+        matrix = local;
+        return true;
+    }
+    if (!parent->PeekWorldMatrix(matrix)) return false;
+    matrix = matrix * local;
+    return true;
+}
+
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
     Vec3 point = glm::conjugate(localRotation) * (inParent - LocalPosition());

@@ -96,6 +96,8 @@ void KillTweensOf(const Entity& target) {
     auto entry = TheRegistry().byTarget.extract(target.Id());
     if (!entry) return;
     for (TweenPlayer* player : entry.mapped()) {
+        // Out of the list already: when it leaves, it need not be looked for there again.
+        player->listed = false;
         if (!player->nested) player->Kill();
     }
     KeepEntry(std::move(entry));

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
@@ -47,6 +49,18 @@ Vec2 Label::PreferredSize(float width) const {
     TextStyle fullSize = style;
     fullSize.shrink = false;
     return LayOutText(Text(), fullSize, {width, 0}).bounds.size;
+}
+
+Label::~Label() {
+    TellKeeper();
+}
+
+void Label::OnDestroy() {
+    TellKeeper();
+}
+
+void Label::TellKeeper() {
+    if (const Lost lost = std::exchange(keeper.lost, nullptr)) lost(*this, keeper.place);
 }
 
 Rect Label::Box() const {

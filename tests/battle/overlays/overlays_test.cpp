@@ -143,6 +143,30 @@ TEST_F(OverlaysTest, AFloatingTextFliesAsAJumpAndAFadeWouldAlsoWhenItJumpsAgain)
     EXPECT_EQ(TweenScheduler::Count(), 0);
 }
 
+TEST_F(OverlaysTest, AFloatingTextStopsWithItsLabelAndACopyDoesNotStopTheOriginal) {
+    const auto zombie = AddZombie();
+    Spawner().SpawnTextDamage(zombie, "7");
+    const auto text = FindFirst<DamageText>();
+    Frames(3);
+    DestroyNow(text->Get<Label>());
+    const Vec3 stopped = text->Object().LocalPosition();
+    Frames(3);
+    EXPECT_EQ(text->Object().LocalPosition(), stopped);
+    DestroyNow(text->Object());
+
+    // The next text takes the place that the first one left.
+    Spawner().SpawnTextDamage(zombie, "8");
+    const auto next = FindFirst<DamageText>();
+    Frames(2);
+    SceneObject& copy = Instantiate(next->Object(), *next->Object().Parent());
+    DestroyNow(copy);
+    const Vec3 before = next->Object().LocalPosition();
+    Frames(2);
+    EXPECT_NE(next->Object().LocalPosition(), before);
+    Run(0.4f);
+    EXPECT_LT(next->Get<Label>()->color.a, 1);
+}
+
 TEST_F(OverlaysTest, AHitStopGivesTheEarlierSpeedBack) {
     if (!HitEffect::IsInstanceValid()) CreateObject("HitEffect").Add<HitEffect>();
     Time::SetScale(2);

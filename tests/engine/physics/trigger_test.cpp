@@ -215,6 +215,22 @@ TEST_F(Triggers, ATurnedAndScaledBoxNoticesCapsulesAndBoxesAtItsEdge) {
     EXPECT_THAT(HeardInAWhile(), ElementsAre("cone>in", "cone>crate"));
 }
 
+TEST_F(Triggers, ALongBeamOverACrowdHearsEachThatItCoversOnceInOrder) {
+    // Enough of them that the beam's search is shared out, and a crate too large for the grid.
+    std::vector<std::string> inside;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 at{static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20) - 7};
+        Zombie("z" + std::to_string(i), at);
+        if (std::abs(at.x) <= 3) inside.push_back("beam>z" + std::to_string(i));
+    }
+    CreateObject("crate", {0, 0, 9}).Add<BoxCollider>(Vec3{12, 1, 1});
+    inside.push_back("beam>crate");
+    SceneObject& beam = CreateObject("beam", {0, 1, 1});
+    beam.Add<BoxCollider>(Vec3{6.5f, 1, 17}).isTrigger = true;
+    Listen(beam);
+    EXPECT_EQ(HeardInAWhile(), inside);
+}
+
 TEST_F(Triggers, ACrowdIsHeardAlikeHoweverManyThreadsReadIt) {
     const int threadsBefore = ParallelThreads();
     std::vector<std::string> heardBefore;

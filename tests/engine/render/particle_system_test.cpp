@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/render/batch.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/particle_graphic.h"
 #include "support/engine_test.h"
 
@@ -117,6 +119,66 @@ TEST_F(ParticleSystemTest, FallsDownTheWorldAndFollowsItsObjectOnlyInLocalSpace)
         Run(1);
         EXPECT_LT(Distance(system.WorldBounds().Center(), {worldSpace ? 0 : 7, -5, 0}), 0.01f);
     }
+}
+
+TEST_F(ParticleSystemTest, EffectsDeepInTurnedModelsStartWhereTheyAreAndFallDownTheWorld) {
+    // Enough of them to be stepped side by side, each below a tree that nothing has read.
+    std::vector<const ParticleSystem*> effects;
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& root = CreateObject("Model", {static_cast<float>(i), 0, 0});
+        root.SetEulerAngles({0, 0, 90});
+        SceneObject& part = root.AddChild("Part", {0, 1, 0});
+        part.SetLocalScale(2);
+        effects.push_back(&part.AddChild("Effect", {1, 0, 0})
+                               .Add<ParticleSystem>(ParticleSettings{.loop = false,
+                                                                     .rate = 0,
+                                                                     .bursts = {{1}},
+                                                                     .radius = 0,
+                                                                     .worldSpace = i % 2 == 0,
+                                                                     .lifetime = 2,
+                                                                     .speed = 0,
+                                                                     .gravity = 10}));
+    }
+    Frames();
+    for (const ParticleSystem* effect : effects) {
+        ASSERT_EQ(Count(*effect), 1);
+        const Vec3 start = effect->Object().Position();
+        EXPECT_LT(Distance(effect->WorldBounds().Center(), start), 0.01f);
+    }
+    Run(1);
+    for (const ParticleSystem* effect : effects) {
+        const Vec3 start = effect->Object().Position();
+        // Gravity grows with the model's scale, in either space.
+        EXPECT_LT(Distance(effect->WorldBounds().Center(), start - Vec3{0, 2 * 5, 0}), 0.05f)
+            << effect->settings.worldSpace;
+    }
+}
+
+TEST_F(ParticleSystemTest, AnEffectBelowALaidOutWidgetStartsWhereAnEarlierEffectsLayoutPutIt) {
+    SceneObject& canvas = CreateCanvas("Canvas");
+    // Read first, its place lays out the row below.
+    AddWidget(canvas, "Glow").Add<ParticleSystem>(ParticleSettings{.worldSpace = true});
+    SceneObject& row = AddWidget(canvas, "Row", {400, 100});
+    RowLayout& layout = row.Add<RowLayout>();
+    AddWidget(row, "First");
+    SceneObject& spark = AddWidget(row, "Second").AddChild("Spark");
+    auto& effect = spark.Add<ParticleSystem>(ParticleSettings{.loop = false,
+                                                              .playOnEnable = false,
+                                                              .rate = 0,
+                                                              .bursts = {{1}},
+                                                              .radius = 0,
+                                                              .worldSpace = true,
+                                                              .lifetime = 9,
+                                                              .speed = 0});
+    Frames();
+    const Vec3 before = spark.Position();
+    layout.spacing = 50;
+    layout.MarkDue();
+    effect.Play();
+    Frames();
+    ASSERT_EQ(Count(effect), 1);
+    ASSERT_NE(spark.Position(), before);
+    EXPECT_LT(Distance(effect.Particles()[0].position, spark.Position()), 1e-3f);
 }
 
 TEST_F(ParticleSystemTest, ConesAndCirclesLieAroundTheirAxis) {

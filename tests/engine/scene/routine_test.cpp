@@ -181,6 +181,30 @@ TEST_F(RoutineTest, OneStoppedInItsSleepEndsAtOnceAndTheOtherSleepersWakeOnTime)
     EXPECT_EQ(RoutineScheduler::Count(), 0);
 }
 
+TEST_F(RoutineTest, TheEndedLeaveNoTraceAmongTheSleepersOrThoseStartedAfter) {
+    // A few end while many sleep: the list keeps their places for a while.
+    const Ref<Actor> other = CreateObject("Other").Add<Actor>();
+    actor->StartRoutine(After(NextFrame(), "a"));
+    for (const char* mark : {"b", "c", "d", "e", "f", "g"}) {
+        actor->StartRoutine(After(Seconds(0.5f), mark));
+    }
+    other->StartRoutine(After(Seconds(0.5f), "never"));
+    Frames(2);
+    EXPECT_EQ(trace, "a");
+    actor->StartRoutine(After(NextFrame(), "h"));
+    actor->StartRoutine(After(Seconds(0.5f), "i"));
+    other->Object().SetActive(false);
+    EXPECT_EQ(RoutineScheduler::Count(), 8);
+    Frames(2);
+    EXPECT_EQ(trace, "ah");
+    Frames(27);
+    EXPECT_EQ(trace, "ahbcdefg");
+    EXPECT_EQ(RoutineScheduler::Count(), 1);
+    Frames(2);
+    EXPECT_EQ(trace, "ahbcdefgi");
+    EXPECT_EQ(RoutineScheduler::Count(), 0);
+}
+
 TEST_F(RoutineTest, OutlivesDisablingButNotDeactivationWhichFreesItsVariables) {
     const auto download = std::make_shared<Download>();
     const RoutineHandle handle = actor->StartRoutine(Around(After(download, "never")));

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/scene/move_watcher.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 
@@ -207,6 +208,39 @@ TEST_F(TransformTest, MoveAndTurnIsAMoveThenATurnToWatchersAndReaders) {
         EXPECT_EQ(run(true), run(false))
             << c.underParent << c.readMatrix << c.readRotation << c.readLeaf << c.moves << c.turns;
     }
+}
+
+TEST_F(TransformTest, APeekGivesWhatAReadGivesAndKeepsNothing) {
+    SceneObject& child = parent.AddChild("child", {0, 1, 2});
+    child.SetLocalEulerAngles({10, 20, 30});
+    child.SetLocalScale({1, 3, 0.5f});
+    SceneObject& leaf = child.AddChild("leaf", {1, 0, 0});
+    leaf.SetLocalEulerAngles({0, 0, 45});
+    std::vector<std::string> log;
+    const LoggingWatcher watcher(leaf, log);
+    for (const bool parentRead : {false, true}) {
+        if (parentRead) child.WorldMatrix(), child.Rotation();
+        const Quat peekedRotation = leaf.PeekRotation();
+        Mat4 peekedMatrix;
+        ASSERT_TRUE(leaf.PeekWorldMatrix(peekedMatrix));
+        // Nothing was kept, so a move tells nobody.
+        parent.MoveBy({0, 0, 0.5f});
+        parent.MoveBy({0, 0, -0.5f});
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(peekedRotation, leaf.Rotation());
+        EXPECT_EQ(peekedMatrix, leaf.WorldMatrix());
+        // And a fresh read is given as it is.
+        EXPECT_EQ(leaf.PeekRotation(), leaf.Rotation());
+        ASSERT_TRUE(leaf.PeekWorldMatrix(peekedMatrix));
+        EXPECT_EQ(peekedMatrix, leaf.WorldMatrix());
+        leaf.SetLocalPosition({2, 0, 0});
+        log.clear();
+    }
+    // A rectangle on the way is laid out by a read alone.
+    SceneObject& widget = CreateObject("widget");
+    widget.Add<RectTransform>();
+    Mat4 matrix;
+    EXPECT_FALSE(widget.AddChild("inside").PeekWorldMatrix(matrix));
 }
 
 }  // namespace
